@@ -1,0 +1,25 @@
+#pragma once
+// The game's tick, the spawn point, checkpoints and the view, and loading a level into play.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "world.h"
+
+namespace wander::Engine {
+
+// One game tick: layer timers, the state machine and keys, every figure's step, tick + 1.
+int Update(World& world, int up, int down, int left, int right);
+
+// [column, row] of the spawn cell: the active checkpoint, else the first spawn marker;
+// [-1, 0] when there is neither.
+std::array<std::int32_t, 2> FindStart(const World& world);
+int Uncheckpoints(World& world);
+int ScrollMap(World& world, std::int32_t dx, std::int32_t dy);
+int ScrollToStart(World& world);
+
+// Loads the level at a stored path ("maps\name.dat") into the world and moves the view to its
+// spawn cell. Throws wander::Error and leaves the world as it was if the file is refused.
+int Load(World& world, const std::string& path);
+
+}  // namespace wander::Engine

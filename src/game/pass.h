@@ -1,0 +1,19 @@
+#pragma once
+// One pass of the main loop, the very code that both the window and wander-sim run.
+#include "platform/canvas.h"
+#include "platform/cell_image.h"
+#include "platform/input.h"
+#include "world.h"
+
+namespace wander {
+
+// Builds world.maps and world.levelcount from the maps folder of `game_dir`; throws
+// wander::Error naming the folder when it holds no level.
+void LoadMaps(World& world, const std::string& game_dir);
+
+// The pending new game or level load, the four arrow counts, Engine::Update and Engine::Draw.
+// Throws wander::Error when a level file is refused. `game_dir` is where "maps\..." lies.
+void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
+             const CellImages& images);
+
+}  // namespace wander

@@ -1,0 +1,2 @@
+// PENDING: the windowed game.
+int main() { return 0; }

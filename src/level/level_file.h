@@ -1,0 +1,38 @@
+#pragma once
+// The binary level file: reading (refusing every malformed file with a clear message) and
+// writing, and swapping a read level into the world.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "level/tile.h"
+#include "level/tile_grid.h"
+
+namespace wander {
+
+struct World;
+
+// Limits of a level that can be held: refused before anything is allocated.
+inline constexpr std::int32_t kMaxMapSide = 4096;
+inline constexpr std::int64_t kMaxMapCells = 4194304;
+
+struct LevelData {
+  std::int32_t mapw = 0;
+  std::int32_t maph = 0;
+  std::vector<std::shared_ptr<TLayer>> layers;
+  TileGrid backmap;
+  TileGrid frontmap;
+};
+
+// Parses a whole level file. `name` is the file named in error messages.
+LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& name);
+// Opens and parses a level file at a path of this machine.
+LevelData ReadLevel(const std::string& path);
+// The bytes of a level file that ParseLevel reads back as `level`.
+std::vector<std::uint8_t> WriteLevel(const LevelData& level);
+// Replaces the world's map size, layers, baselayer and grids by the level's.
+void InstallLevel(World& world, LevelData&& level);
+
+}  // namespace wander

@@ -1,0 +1,24 @@
+#pragma once
+// Effect sprites: short play-once animations put into the level at a pixel position.
+#include <cstdint>
+
+#include "level/tile.h"
+
+namespace wander {
+
+struct World;
+class Canvas;
+struct CellImages;
+
+struct TSprite {
+  std::int32_t x = 0;  // top-left pixel of the 8x8 cell, in level coordinates
+  std::int32_t y = 0;
+  TTile tile;          // the sprite's own tile, on the baselayer of the level it was made in
+
+  // Starts a sprite of tile kind `idx` at (x, y) now and appends it to world.sprites.
+  static int Create(World& world, std::int32_t x, std::int32_t y, std::int32_t idx);
+  // Draws every running sprite, oldest first (defined with the frame, in render/).
+  static int Draw(const World& world, Canvas& canvas, const CellImages& images);
+};
+
+}  // namespace wander

@@ -1,0 +1,19 @@
+#pragma once
+// The keys the game reads, by the codes it uses for them.
+
+namespace wander {
+
+enum class Key { Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40 };
+
+// The keyboard and the window's close box as the main loop sees them.
+class KeyInput {
+ public:
+  virtual ~KeyInput() = default;
+  // Presses (up-to-down changes) since the last query of that key; the query clears it.
+  virtual int KeyPressCount(Key key) = 0;
+  virtual bool KeyHeld(Key key) = 0;
+  // True once if closing the window was asked since the last query.
+  virtual bool CloseRequested() = 0;
+};
+
+}  // namespace wander

@@ -1,0 +1,18 @@
+#pragma once
+// PNG files through libpng: any PNG decoded to straight RGBA, and RGBA written as a PNG.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/cell_image.h"
+
+namespace wander {
+
+// Decodes a PNG file into RGBA; throws wander::Error naming the file and the fault.
+Picture ReadPng(const std::string& path);
+Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name);
+// Writes RGBA pixels, scaled up by `scale` with hard pixel edges; throws wander::Error.
+void WritePng(const std::string& path, const Picture& picture, int scale = 1);
+
+}  // namespace wander

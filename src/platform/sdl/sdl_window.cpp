@@ -1,0 +1,1 @@
+// PENDING: the SDL window, keyboard and timer.

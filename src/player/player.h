@@ -1,0 +1,56 @@
+#pragma once
+// The walking figure: its record, creation, dying, collision and movement.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace wander {
+
+struct World;
+struct TTile;
+class Canvas;
+struct CellImages;
+
+// Figure actions.
+enum Action : std::int32_t {
+  kFinished = -1,
+  kWalking = 0,
+  kAirborne = 1,
+  kSpinJump = 2,
+  kDrop = 3,
+  kSlide = 4,
+  kDying = 5,
+  kDead = 6,
+};
+
+struct TPlayer {
+  std::int32_t time = 0;
+  std::int32_t dir = 0;     // 1 right, 0 left
+  std::int32_t action = 0;  // an Action
+  float x = 0.0f;           // horizontal centre, level pixels
+  float y = 0.0f;           // foot line, level pixels
+  float vx = 0.0f;
+  float vy = 0.0f;
+  std::array<std::int32_t, 4> touching{};  // blocked moving left, right, up, down
+
+  // Makes a figure at (x, y) with speed d, appends it to world.players and returns it.
+  static std::shared_ptr<TPlayer> Create(World& world, std::int32_t x, std::int32_t y,
+                                         std::int32_t d);
+  // One tick of movement for every figure of world.players.
+  static int Update(World& world);
+  // Draws every figure, in list order (defined with the frame, in render/).
+  static int Draw(const World& world, Canvas& canvas, const CellImages& images);
+
+  // One tick of this figure.
+  int UpdateOne(World& world);
+  int Die(World& world);
+  // Tests the figure at a trial position with the probe set of its action; adds the front
+  // tiles met to `tiles` (each once).
+  int Collide(World& world, float px, float py, std::vector<TTile*>& tiles);
+  // Tests the back cell of (x0, y0) and the front cell of (x1, y1); hands back the front tile.
+  int CollidePoints(World& world, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                    std::int32_t y1, TTile*& tile);
+};
+
+}  // namespace wander

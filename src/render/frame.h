@@ -1,0 +1,11 @@
+#pragma once
+// One whole frame of the game, drawn into the canvas. Reads the world, changes nothing.
+#include "platform/canvas.h"
+#include "platform/cell_image.h"
+#include "world.h"
+
+namespace wander::Engine {
+
+int Draw(const World& world, Canvas& canvas, const CellImages& images);
+
+}  // namespace wander::Engine

@@ -1,6 +1,52 @@
 #include "game/pass.h"
-// PENDING: the level list and the loop pass.
+
+#include "error.h"
+#include "flow/engine.h"
+#include "platform/files.h"
+#include "render/frame.h"
+
 namespace wander {
-void LoadMaps(World&, const std::string&) {}
-void RunPass(World&, const std::string&, KeyInput&, Canvas&, const CellImages&) {}
+
+void LoadMaps(World& world, const std::string& game_dir) {
+  world.maps.clear();
+  for (const std::string& name : ListDirectory(game_dir + "/maps")) {
+    // Case-sensitive, and a name of the four characters alone is a level too.
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".dat") == 0) {
+      world.maps.push_back("maps\\" + name);
+    }
+  }
+  world.levelcount = static_cast<std::int32_t>(world.maps.size());
+  if (world.maps.empty()) {
+    throw Error(game_dir + "/maps", "no levels: the folder is missing or holds no .dat file");
+  }
+}
+
+void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
+             const CellImages& images) {
+  if (world.gamestate == kNewGame) {
+    world.level = 0;
+    world.lives = 10;
+    world.coins = 0;
+    world.gamestate = kLoadNext;
+    world.sprites.clear();
+  }
+  if (world.gamestate == kLoadNext) {
+    // The game's own transitions never ask past the last level; a world built by hand might.
+    if (world.level < 0 || world.level >= world.levelcount) {
+      throw Error(game_dir + "/maps", "no level number " + std::to_string(world.level + 1));
+    }
+    const std::string& stored = world.maps[static_cast<std::size_t>(world.level)];
+    Engine::Load(world, game_dir + "/" + stored);
+    world.level += 1;
+    world.gamestate = kWaiting;
+    world.players.clear();
+  }
+  const int up = keys.KeyPressCount(Key::Up);
+  const int down = keys.KeyPressCount(Key::Down);
+  const int left = keys.KeyPressCount(Key::Left);
+  const int right = keys.KeyPressCount(Key::Right);
+  Engine::Update(world, up, down, left, right);
+  Engine::Draw(world, canvas, images);
+}
+
 }  // namespace wander

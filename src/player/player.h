@@ -33,6 +33,9 @@ struct TPlayer {
   float vx = 0.0f;
   float vy = 0.0f;
   std::array<std::int32_t, 4> touching{};  // blocked moving left, right, up, down
+  // The front tiles met in the current tick, in order of first contact. Kept between ticks only
+  // so that its storage is reused: no allocation per tick once it has grown.
+  std::vector<TTile*> touched;
 
   // Makes a figure at (x, y) with speed d, appends it to world.players and returns it.
   static std::shared_ptr<TPlayer> Create(World& world, std::int32_t x, std::int32_t y,
@@ -51,6 +54,9 @@ struct TPlayer {
   // Tests the back cell of (x0, y0) and the front cell of (x1, y1); hands back the front tile.
   int CollidePoints(World& world, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                     std::int32_t y1, TTile*& tile);
+  // Whether a sliding figure may stand up or jump: (x - 4, y - 8) and (x + 4, y - 8) are free in
+  // both grids (the second is not probed when the first is blocked).
+  bool HasHeadRoom(World& world);
 };
 
 }  // namespace wander

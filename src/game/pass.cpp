@@ -22,7 +22,8 @@ void LoadMaps(World& world, const std::string& game_dir) {
 }
 
 void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
-             const CellImages& images) {
+             const CellImages& images,
+             const std::function<void(const World&)>& before_update) {
   if (world.gamestate == kNewGame) {
     world.level = 0;
     world.lives = 10;
@@ -45,6 +46,7 @@ void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& 
   const int down = keys.KeyPressCount(Key::Down);
   const int left = keys.KeyPressCount(Key::Left);
   const int right = keys.KeyPressCount(Key::Right);
+  if (before_update) before_update(world);
   Engine::Update(world, up, down, left, right);
   Engine::Draw(world, canvas, images);
 }

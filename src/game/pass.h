@@ -1,5 +1,7 @@
 #pragma once
 // One pass of the main loop, the very code that both the window and wander-sim run.
+#include <functional>
+
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/input.h"
@@ -13,7 +15,9 @@ void LoadMaps(World& world, const std::string& game_dir);
 
 // The pending new game or level load, the four arrow counts, Engine::Update and Engine::Draw.
 // Throws wander::Error when a level file is refused. `game_dir` is where "maps\..." lies.
+// `before_update`, if given, sees the world right before Engine::Update (after any load).
 void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
-             const CellImages& images);
+             const CellImages& images,
+             const std::function<void(const World&)>& before_update = {});
 
 }  // namespace wander

@@ -1,0 +1,53 @@
+#pragma once
+// The game's main loop without a window: from program start (the level list, a new game), pass
+// after pass of the real loop code, with the keys of an input script.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "error.h"
+#include "game/input_script.h"
+#include "platform/canvas.h"
+#include "platform/cell_image.h"
+#include "world.h"
+
+namespace wander {
+
+class HeadlessRun {
+ public:
+  // Called right before a pass's Engine::Update, after any level load of that pass.
+  using BeforeUpdate = std::function<void(const World&)>;
+  // Called after a pass's Engine::Update and Engine::Draw, with the number of the pass and the
+  // keys it was given.
+  using AfterPass =
+      std::function<void(std::int64_t pass, const KeyCounts& keys, const World&, const Canvas&)>;
+
+  // Builds the level list of `game_dir` and asks for a new game, as the program does at start.
+  // Without cell images (no gfx.png) the frame draws no cells.
+  HeadlessRun(std::string game_dir, InputScript script, CellImages images = {});
+
+  // Runs the next pass. Throws wander::Error with the loader's message when the pass must load
+  // a level and cannot (a refused file, an empty level list); the run cannot go on then.
+  void Step(const BeforeUpdate& before = {}, const AfterPass& after = {});
+  // Runs passes until `passes` have been run in all.
+  void RunUntil(std::int64_t passes, const BeforeUpdate& before = {}, const AfterPass& after = {});
+
+  std::int64_t passes_done() const { return passes_done_; }
+  World& world() { return world_; }
+  const World& world() const { return world_; }
+  const Canvas& canvas() const { return *canvas_; }
+
+ private:
+  std::string game_dir_;
+  InputScript script_;
+  CellImages images_;
+  World world_;
+  std::unique_ptr<Canvas> canvas_;
+  ScriptedKeys keys_;
+  std::optional<Error> level_list_error_;  // an empty level list fails the first load
+  std::int64_t passes_done_ = 0;
+};
+
+}  // namespace wander

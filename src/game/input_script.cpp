@@ -1,0 +1,104 @@
+#include "game/input_script.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "error.h"
+#include "platform/files.h"
+
+namespace wander {
+namespace {
+
+// Far beyond any run; keeps the arithmetic on pass numbers away from overflow.
+constexpr std::int64_t kMaxPass = std::int64_t{1} << 53;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// A count that a script cannot push past the int range, however many letters it holds.
+void AddPress(int& count) {
+  if (count < std::numeric_limits<int>::max()) ++count;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, const std::string& name) {
+  InputScript script;
+  int line_number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++line_number;
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+      line = line.substr(0, hash);
+    }
+    line = Trim(line);
+    if (line.empty()) continue;
+
+    auto fail = [&](const std::string& reason) { return Error(name, line_number, 0, reason); };
+    std::size_t i = 0;
+    std::int64_t pass = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+      pass = pass * 10 + (line[i] - '0');
+      if (pass > kMaxPass) throw fail("pass number too large");
+      ++i;
+    }
+    if (i == 0) throw fail("expected a pass number, then the keys (U, D, L, R)");
+    if (i == line.size()) throw fail("pass " + std::to_string(pass) + " names no keys");
+    if (!IsBlank(line[i])) throw fail("expected a space after the pass number");
+    const std::string_view keys = Trim(line.substr(i));
+    if (!script.entries_.empty() && pass < script.entries_.back().pass) {
+      throw fail("pass " + std::to_string(pass) + " comes after pass " +
+                 std::to_string(script.entries_.back().pass) +
+                 ": passes must not go down");
+    }
+    if (script.entries_.empty() || script.entries_.back().pass != pass) {
+      script.entries_.push_back({pass, {}});
+    }
+    KeyCounts& counts = script.entries_.back().keys;
+    for (const char key : keys) {
+      switch (key) {
+        case 'U': AddPress(counts.up); break;
+        case 'D': AddPress(counts.down); break;
+        case 'L': AddPress(counts.left); break;
+        case 'R': AddPress(counts.right); break;
+        default:
+          throw fail(std::string("unknown key '") + key + "': keys are U, D, L and R");
+      }
+    }
+  }
+  return script;
+}
+
+InputScript InputScript::Read(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
+}
+
+KeyCounts InputScript::KeysOf(std::int64_t pass) const {
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), pass,
+                                   [](const Entry& e, std::int64_t p) { return e.pass < p; });
+  return it != entries_.end() && it->pass == pass ? it->keys : KeyCounts{};
+}
+
+int ScriptedKeys::KeyPressCount(Key key) {
+  int* count = nullptr;
+  switch (key) {
+    case Key::Up: count = &pending_.up; break;
+    case Key::Down: count = &pending_.down; break;
+    case Key::Left: count = &pending_.left; break;
+    case Key::Right: count = &pending_.right; break;
+    case Key::Escape: return 0;
+  }
+  const int presses = *count;
+  *count = 0;
+  return presses;
+}
+
+}  // namespace wander

@@ -1,0 +1,46 @@
+#include "render/status_strip.h"
+
+namespace wander::render {
+namespace {
+
+// The icons show the extra-life and coin tiles' own four cells, one every 10 ticks.
+constexpr std::int32_t kLifeIconCell = 136;
+constexpr std::int32_t kCoinIconCell = 128;
+constexpr std::int32_t kIconTicks = 10;
+constexpr std::int32_t kIconCells = 4;
+
+std::int32_t IconStep(std::int32_t tick) {
+  const std::int32_t step = (tick / kIconTicks) % kIconCells;
+  return step < 0 ? step + kIconCells : step;  // a wrapped clock still cycles forwards
+}
+
+}  // namespace
+
+std::string RightChars(std::string_view text, std::size_t n) {
+  return std::string(text.size() > n ? text.substr(text.size() - n) : text);
+}
+
+std::string LivesText(std::int32_t lives) { return std::to_string(lives); }
+
+std::string CoinsText(std::int32_t coins) { return RightChars("0" + std::to_string(coins), 2); }
+
+std::string LevelText(std::int32_t level, std::int32_t levelcount) {
+  return "Level: " + RightChars(" " + std::to_string(level), 2) + "/" +
+         RightChars(" " + std::to_string(levelcount), 2);
+}
+
+void DrawStatusStrip(const World& world, Canvas& canvas, const CellImage& tiles) {
+  // The strip covers whatever the map, figures and sprites put into its rows.
+  canvas.SetDrawColor(0, 0, 0);
+  canvas.FillRect(0.0f, 0.0f, static_cast<float>(Canvas::kWidth), static_cast<float>(kStripHeight));
+  canvas.SetDrawColor(255, 255, 255);
+
+  const std::int32_t step = IconStep(world.tick);
+  canvas.DrawCell(tiles, 3.0f, 3.0f, kLifeIconCell + step);
+  canvas.DrawString(LivesText(world.lives), 14.0f, 1.0f);
+  canvas.DrawCell(tiles, 189.0f, 3.0f, kCoinIconCell + step);
+  canvas.DrawString(CoinsText(world.coins), 170.0f, 1.0f);
+  canvas.DrawString(LevelText(world.level, world.levelcount), 51.0f, 1.0f);
+}
+
+}  // namespace wander::render

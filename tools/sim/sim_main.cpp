@@ -1,0 +1,139 @@
+// wander-sim: the game's main-loop passes without a window, keys from a script, a trace of
+// every pass and pictures of chosen passes.
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+#include "error.h"
+#include "game/headless_run.h"
+#include "platform/png.h"
+#include "sim_options.h"
+#include "trace_writer.h"
+
+namespace {
+
+using namespace wander;
+
+constexpr int kExitRunFailed = 1;  // a level, the picture or an output file
+constexpr int kExitBadInput = 2;   // the command line or the key script
+
+// The trace file, closed at the end whatever happens.
+class Output {
+ public:
+  explicit Output(const std::string& path) {
+    if (path.empty()) return;
+    if (path == "-") {
+      file_ = stdout;
+      return;
+    }
+    file_ = std::fopen(path.c_str(), "wb");
+    owned_ = true;
+    if (file_ == nullptr) throw Error(path, "cannot write the trace here");
+  }
+  ~Output() {
+    if (owned_) std::fclose(file_);
+  }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  bool active() const { return file_ != nullptr; }
+  void WriteLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fputc('\n', file_);
+  }
+  void Finish(const std::string& path) {
+    if (file_ != nullptr && (std::fflush(file_) != 0 || std::ferror(file_) != 0)) {
+      throw Error(path, "writing the trace failed");
+    }
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool owned_ = false;
+};
+
+Picture CanvasPicture(const Canvas& canvas) {
+  Picture picture;
+  picture.width = Canvas::kWidth;
+  picture.height = Canvas::kHeight;
+  picture.rgba.assign(canvas.pixels(), canvas.pixels() + Canvas::kWidth * Canvas::kHeight * 4);
+  return picture;
+}
+
+int Run(const sim::Options& options) {
+  InputScript script;
+  try {
+    if (!options.input.empty()) script = InputScript::Read(options.input);
+  } catch (const Error& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return kExitBadInput;
+  }
+  const std::int64_t passes =
+      options.passes >= 0 ? options.passes : std::max<std::int64_t>(1, script.LastPass() + 1);
+
+  try {
+    CellImages images;
+    std::multimap<std::int64_t, std::string> shots;
+    if (!options.shots.empty()) {
+      const std::string gfx = options.dir + "/gfx.png";
+      images = CutGameCells(ReadPng(gfx), gfx);
+      for (const sim::Shot& shot : options.shots) shots.emplace(shot.pass, shot.file);
+    }
+    Output trace(options.trace);
+    sim::TraceWriter writer;
+    HeadlessRun run(options.dir, std::move(script), std::move(images));
+
+    const HeadlessRun::BeforeUpdate before = [&](const World& world) {
+      if (trace.active()) writer.BeforeUpdate(world);
+    };
+    const HeadlessRun::AfterPass after = [&](std::int64_t pass, const KeyCounts& keys,
+                                             const World& world, const Canvas& canvas) {
+      if (trace.active()) trace.WriteLine(writer.Line(pass, keys, world));
+      const auto [first, last] = shots.equal_range(pass);
+      for (auto it = first; it != last; ++it) {
+        WritePng(it->second, CanvasPicture(canvas), options.scale);
+      }
+    };
+    try {
+      run.RunUntil(passes, before, after);
+    } catch (const Error&) {
+      trace.Finish(options.trace);  // the passes before the fault stay in the trace
+      throw;
+    }
+    trace.Finish(options.trace);
+
+    const World& w = run.world();
+    std::FILE* summary = options.trace == "-" ? stderr : stdout;
+    std::fprintf(summary, "passes=%lld tick=%d gamestate=%d level=%d levelcount=%d lives=%d coins=%d\n",
+                 static_cast<long long>(run.passes_done()), w.tick, w.gamestate, w.level,
+                 w.levelcount, w.lives, w.coins);
+    for (const sim::Shot& shot : options.shots) {
+      if (shot.pass >= passes) {
+        std::fprintf(stderr, "wander-sim: no picture for %s: the run ended before pass %lld\n",
+                     shot.file.c_str(), static_cast<long long>(shot.pass));
+      }
+    }
+    return 0;
+  } catch (const Error& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", e.what());
+    return kExitRunFailed;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  wander::sim::Options options;
+  try {
+    options = wander::sim::ParseOptions(argc, argv);
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "wander-sim: %s\n%s", e.what(), wander::sim::kUsage);
+    return kExitBadInput;
+  }
+  if (options.help) {
+    std::fputs(wander::sim::kUsage, stdout);
+    return 0;
+  }
+  return Run(options);
+}

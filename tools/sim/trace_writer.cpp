@@ -1,0 +1,140 @@
+#include "trace_writer.h"
+
+#include <charconv>
+
+namespace wander::sim {
+namespace {
+
+void Put(std::string& out, std::int64_t value) { out += std::to_string(value); }
+
+// The shortest text that reads back as the very same 32-bit float.
+void Put(std::string& out, float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, result.ptr);
+}
+
+template <typename... Values>
+void PutArray(std::string& out, Values... values) {
+  out += '[';
+  bool first = true;
+  ((out += first ? "" : ",", first = false, Put(out, static_cast<std::int64_t>(values))), ...);
+  out += ']';
+}
+
+}  // namespace
+
+void TraceWriter::BeforeUpdate(const World& world) {
+  vis_before_.clear();
+  const TileGrid& front = world.frontmap;
+  for (std::int32_t row = 0; row < front.height(); ++row) {
+    for (std::int32_t column = 0; column < front.width(); ++column) {
+      if (const TTile* tile = front.At(column, row)) vis_before_.push_back(tile->vis);
+    }
+  }
+  sprites_before_ = world.spritesmade;
+}
+
+const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys,
+                                     const World& w) {
+  std::string& out = line_;
+  out.clear();
+  out += "{\"pass\":";
+  Put(out, pass);
+  out += ",\"keys\":";
+  PutArray(out, keys.up, keys.down, keys.left, keys.right);
+  const std::pair<const char*, std::int32_t> counters[] = {
+      {"tick", w.tick},         {"gamestate", w.gamestate}, {"level", w.level},
+      {"levelcount", w.levelcount}, {"lives", w.lives},     {"coins", w.coins},
+      {"spawntime", w.spawntime},   {"scrollx", w.scrollx}, {"scrolly", w.scrolly}};
+  for (const auto& [name, value] : counters) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    Put(out, std::int64_t{value});
+  }
+
+  out += ",\"layers\":[";
+  for (std::size_t i = 0; i < w.layers.size(); ++i) {
+    if (i > 0) out += ',';
+    if (w.layers[i]) {
+      PutArray(out, w.layers[i]->on, w.layers[i]->backon);
+    } else {
+      out += "null";
+    }
+  }
+
+  // The controlled figure by its place in the list; a figure of an earlier level has none.
+  out += "],\"player\":";
+  std::int64_t controlled = -1;
+  for (std::size_t i = 0; i < w.players.size() && w.player; ++i) {
+    if (w.players[i] == w.player) {
+      controlled = static_cast<std::int64_t>(i);
+      break;
+    }
+  }
+  if (controlled < 0) {
+    out += "null";
+  } else {
+    Put(out, controlled);
+  }
+
+  out += ",\"players\":[";
+  for (std::size_t i = 0; i < w.players.size(); ++i) {
+    if (i > 0) out += ',';
+    const TPlayer* p = w.players[i].get();
+    if (p == nullptr) {
+      out += "null";
+      continue;
+    }
+    out += "{\"action\":";
+    Put(out, std::int64_t{p->action});
+    out += ",\"dir\":";
+    Put(out, std::int64_t{p->dir});
+    const std::pair<const char*, float> floats[] = {
+        {"x", p->x}, {"y", p->y}, {"vx", p->vx}, {"vy", p->vy}};
+    for (const auto& [name, value] : floats) {
+      out += ",\"";
+      out += name;
+      out += "\":";
+      Put(out, value);
+    }
+    out += ",\"time\":";
+    Put(out, std::int64_t{p->time});
+    out += ",\"touching\":";
+    PutArray(out, p->touching[0], p->touching[1], p->touching[2], p->touching[3]);
+    out += '}';
+  }
+
+  // The sprites made in this pass are the newest entries of the list.
+  out += "],\"sprites\":[";
+  const std::uint64_t made = w.spritesmade - sprites_before_;
+  const std::size_t count = made < w.sprites.size() ? static_cast<std::size_t>(made)
+                                                    : w.sprites.size();
+  for (std::size_t i = w.sprites.size() - count; i < w.sprites.size(); ++i) {
+    if (i > w.sprites.size() - count) out += ',';
+    const TSprite& s = w.sprites[i];
+    PutArray(out, s.x, s.y, s.tile.idx, s.tile.time);
+  }
+
+  out += "],\"vis\":[";
+  bool first = true;
+  std::size_t k = 0;
+  const TileGrid& front = w.frontmap;
+  for (std::int32_t row = 0; row < front.height(); ++row) {
+    for (std::int32_t column = 0; column < front.width(); ++column) {
+      const TTile* tile = front.At(column, row);
+      if (tile == nullptr) continue;
+      if (k < vis_before_.size() && vis_before_[k] != tile->vis) {
+        if (!first) out += ',';
+        first = false;
+        PutArray(out, column, row, tile->vis);
+      }
+      ++k;
+    }
+  }
+  out += "]}";
+  return out;
+}
+
+}  // namespace wander::sim

@@ -1,2 +1,64 @@
-// PENDING: the windowed game.
-int main() { return 0; }
+// The windowed game. Its game folder is the working directory: gfx.png and maps/ are read from
+// there. It takes no arguments; the only environment it reads is SDL_VIDEODRIVER (to tell a
+// chosen off-screen driver from a missing display) and WANDER_PASS_LOG (the opt-in pace log).
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "game/pass.h"
+#include "game/pass_log.h"
+#include "platform/canvas.h"
+#include "platform/cell_image.h"
+#include "platform/files.h"
+#include "platform/png.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/tick_timer.h"
+#include "world.h"
+
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+int RunGame() {
+  // The picture first: a missing or bad gfx.png ends the game before any window opens.
+  const wander::CellImages images =
+      wander::CutGameCells(wander::ReadPng("gfx.png"), "gfx.png");
+
+  wander::SdlVideo video(!Environment("SDL_VIDEODRIVER").empty());
+  wander::TickTimer timer(50.0);
+  wander::SdlWindow window;
+  wander::SdlKeys keys;
+  wander::PassLog pass_log(Environment("WANDER_PASS_LOG"));
+
+  const std::string game_dir = wander::CurrentDirectory();
+  wander::World world;
+  wander::LoadMaps(world, game_dir);
+  world.gamestate = wander::kNewGame;
+
+  wander::Canvas canvas;
+  // Escape is read as held; the close box is asked only while Escape is up.
+  while (!keys.KeyHeld(wander::Key::Escape) && !keys.CloseRequested()) {
+    pass_log.PassStarts();
+    wander::RunPass(world, game_dir, keys, canvas, images);
+    window.Present(canvas);
+    timer.WaitTick(keys);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return RunGame();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+}

@@ -12,6 +12,12 @@
 
 namespace wander {
 
+std::string CurrentDirectory() {
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  return ec ? std::string(".") : here.string();
+}
+
 std::string NativePath(std::string_view stored) {
   std::string path(stored);
   std::replace(path.begin(), path.end(), '\\', '/');

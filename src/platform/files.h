@@ -7,6 +7,8 @@
 
 namespace wander {
 
+// The absolute path of the working directory, or "." if it cannot be found (removed, say).
+std::string CurrentDirectory();
 // Turns a stored path, where "\" and "/" both separate parts, into one for this machine.
 std::string NativePath(std::string_view stored);
 // The names of a folder's entries (files and folders, without "." and ".."), in byte-wise

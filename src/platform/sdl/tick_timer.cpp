@@ -1,0 +1,50 @@
+#include "platform/sdl/tick_timer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/sdl/sdl_keys.h"
+
+namespace wander {
+namespace {
+
+// SDL_Delay sleeps in whole milliseconds and may oversleep a little, so it takes the long
+// part of the wait in short steps (events are taken in between) and leaves the last
+// millisecond or two to a finer sleep.
+constexpr std::uint64_t kCoarseStepMs = 4;
+constexpr std::uint64_t kFineMarginMs = 2;
+
+}  // namespace
+
+TickTimer::TickTimer(double ticks_per_second)
+    : frequency_(SDL_GetPerformanceFrequency()) {
+  period_ = static_cast<std::uint64_t>(std::llround(static_cast<double>(frequency_) / ticks_per_second));
+  period_ = std::max<std::uint64_t>(period_, 1);
+  deadline_ = SDL_GetPerformanceCounter() + period_;
+}
+
+void TickTimer::WaitTick(SdlKeys& keys) {
+  for (;;) {
+    keys.Pump();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= deadline_) break;
+    const std::uint64_t left = deadline_ - now;
+    const std::uint64_t left_ms = left * 1000 / frequency_;
+    if (left_ms > kFineMarginMs) {
+      SDL_Delay(static_cast<Uint32>(std::min(left_ms - kFineMarginMs, kCoarseStepMs)));
+    } else {
+      std::this_thread::sleep_for(std::chrono::nanoseconds(left * 1'000'000'000 / frequency_));
+    }
+  }
+  // The next tick keeps the timer's phase; if the game fell behind by more than a period, the
+  // ticks it missed are skipped rather than run back to back.
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  deadline_ += period_;
+  if (deadline_ <= now) deadline_ += ((now - deadline_) / period_ + 1) * period_;
+}
+
+}  // namespace wander

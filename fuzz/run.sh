@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of BUILD (the fuzz build folder) for SECONDS each, one after the other,
+# on top of the seed corpus fuzz/corpus/<target>/. What a run finds is kept in
+# BUILD/corpus/<target>/ for the next run; a fault is kept in BUILD/artifacts/<target>/.
+# Prints the executions and the coverage each target reached; fails if any target found a fault.
+#
+#   bash fuzz/run.sh build-fuzz 600
+set -uo pipefail
+build=${1:?usage: fuzz/run.sh BUILD SECONDS [TARGET...]}
+seconds=${2:?usage: fuzz/run.sh BUILD SECONDS [TARGET...]}
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(level_file level_text game)
+
+failed=()
+summary="$build/fuzz-summary.txt"
+: >"$summary"
+for target in "${targets[@]}"; do
+  binary="$build/bin/fuzz-$target"
+  if [ ! -x "$binary" ]; then
+    echo "fuzz: $binary is missing (make build-fuzz)" >&2
+    failed+=("$target")
+    continue
+  fi
+  mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
+  log="$build/fuzz-$target.log"
+  echo "fuzz: $target for ${seconds}s (log: $log)"
+  # -timeout: an input that takes seconds is a hang. The longest seed sets the longest input.
+  "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$target/" \
+    "$build/corpus/$target" "$here/corpus/$target" >"$log" 2>&1
+  status=$?
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  line=$(grep -E '^#[0-9]+' "$log" | grep -E 'cov: ' | tail -1)
+  cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$line")
+  ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$line")
+  corp=$(sed -n 's/.* corp: \([0-9]*\).*/\1/p' <<<"$line")
+  result="$target: ${seconds}s, ${execs:-?} executions, cov ${cov:-?}, ft ${ft:-?}, corpus ${corp:-?}"
+  if [ $status -ne 0 ]; then
+    result="$result: FAULT (exit $status)"
+    failed+=("$target")
+    grep -E 'ERROR|broken promise|runtime error|SUMMARY|Test unit written' "$log" | head -20 >&2
+    echo "fuzz: replay it with: wander-fuzz-replay $target $build/artifacts/$target/<file>;" \
+      "once fixed, keep it in fuzz/corpus/$target/ as a regression case" >&2
+  fi
+  echo "$result" | tee -a "$summary"
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: faults found by: ${failed[*]}" >&2
+  exit 1
+fi

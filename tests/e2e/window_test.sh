@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# One end-to-end test of the real game in a real window on a virtual X server of its own.
+#   window_test.sh CASE WANDER TOOL CLOSER
+# CASE: size | screenshot | arrow | escape | close | missing-gfx | small-gfx | no-display.
+# Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
+set -euo pipefail
+case_name=$1 wander=$2 tool=$3 closer=$4
+bound=30  # seconds any one wait may take on a loaded machine
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/wander-e2e.XXXXXX")
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  for log in stderr check.log xvfb.log; do
+    [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; } >&2
+  done
+  exit 1
+}
+
+# Runs "$@" until it succeeds, for at most $bound seconds.
+wait_for() {
+  local deadline=$((SECONDS + bound))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+start_xvfb() {
+  # -r: no auto-repeat, so a held key gives one key-down; -displayfd: a free display of our own.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the game in the fixture folder; its exit status lands in $work/status.
+start_game() {
+  (
+    cd "$work/game"
+    SDL_VIDEODRIVER=x11 "$wander" 2>"$work/stderr" &
+    echo $! >"$work/pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$work/status"
+  ) &
+  wait_for test -s "$work/pid" || fail "the game did not start"
+  game_pid=$(cat "$work/pid")
+}
+
+find_window() {
+  wid=$(timeout "$bound" xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
+    fail "no window appeared"
+  [ -n "$wid" ] || fail "no window appeared"
+  timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+}
+
+expect_exit() {
+  wait_for test -s "$work/status" || fail "the game did not end"
+  local status
+  status=$(cat "$work/status")
+  game_pid=""
+  [ "$status" = "$1" ] || fail "exit status $status, expected $1"
+}
+
+shot_shows() {
+  /usr/bin/import -window "$wid" "png:$work/shot.png" 2>/dev/null &&
+    "$tool" check "$work/shot.png" "$work/game" "$1" 2>"$work/check.log"
+}
+
+"$tool" fixture "$work/game"
+
+case "$case_name" in
+  size)
+    start_xvfb; start_game; find_window
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "window is ${WIDTH}x${HEIGHT}"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  screenshot)
+    start_xvfb; start_game; find_window
+    wait_for shot_shows prompt || fail "the window never showed the first frame"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  arrow)
+    start_xvfb; start_game; find_window
+    wait_for shot_shows prompt || fail "the window never showed the waiting prompt"
+    xdotool key Right
+    wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  escape)
+    start_xvfb; start_game; find_window
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  close)
+    start_xvfb; start_game; find_window
+    "$closer" "$wid" || fail "cannot send the close request"
+    expect_exit 0
+    ;;
+  missing-gfx | small-gfx)
+    # No display at all: the picture must be refused before any window is tried.
+    if [ "$case_name" = missing-gfx ]; then rm "$work/game/gfx.png"; else "$tool" tiny-gfx "$work/game/gfx.png"; fi
+    export DISPLAY=":no-such-display"
+    start_game
+    expect_exit 1
+    grep -q '^gfx\.png: ' "$work/stderr" || fail "no message naming gfx.png"
+    ;;
+  no-display)
+    unset DISPLAY WAYLAND_DISPLAY
+    (cd "$work/game" && timeout "$bound" env -u SDL_VIDEODRIVER "$wander" 2>"$work/stderr") && status=0 || status=$?
+    [ "$status" = 1 ] || fail "exit status $status, expected 1"
+    grep -q '^no display' "$work/stderr" || fail "no \"no display\" message"
+    ;;
+  *)
+    fail "no such case"
+    ;;
+esac
+echo "ok ($case_name)"

@@ -18,12 +18,23 @@ struct World;
 inline constexpr std::int32_t kMaxMapSide = 4096;
 inline constexpr std::int64_t kMaxMapCells = 4194304;
 
+// A front tile whose front flag byte in the file was not 1 (any non-zero byte means "a front
+// tile follows"). Kept, with the bytes after the last cell, only so that the level tool writes
+// such a file back byte for byte; the game reads neither.
+struct OddFrontFlag {
+  std::int32_t column = 0;
+  std::int32_t row = 0;
+  std::uint8_t value = 1;
+};
+
 struct LevelData {
   std::int32_t mapw = 0;
   std::int32_t maph = 0;
   std::vector<std::shared_ptr<TLayer>> layers;
   TileGrid backmap;
   TileGrid frontmap;
+  std::vector<OddFrontFlag> frontflags;  // in cell order
+  std::vector<std::uint8_t> trailing;    // bytes after the last cell record
 };
 
 // Parses a whole level file. `name` is the file named in error messages.

@@ -15,7 +15,11 @@ struct TSprite {
   std::int32_t y = 0;
   TTile tile;          // the sprite's own tile, on the baselayer of the level it was made in
 
-  // Starts a sprite of tile kind `idx` at (x, y) now and appends it to world.sprites.
+  // Starts a sprite of tile kind `idx` at (x, y) now and appends it to world.sprites, counting
+  // it in world.spritesmade. First it drops the sprites whose animation is over (they would
+  // never be drawn again); the order of the others stays. A sprite lives at least until the
+  // tick after its creation, so the sprites created since some moment within the same tick
+  // are always the last (spritesmade now - spritesmade then) entries of the list.
   static int Create(World& world, std::int32_t x, std::int32_t y, std::int32_t idx);
   // Draws every running sprite, oldest first (defined with the frame, in render/).
   static int Draw(const World& world, Canvas& canvas, const CellImages& images);

@@ -30,6 +30,9 @@ struct TTile {
   int Set(std::int32_t kind, std::shared_ptr<TLayer> tile_layer, std::int32_t start_time);
   // The cell of the tile picture to draw at `tick`, or -1 for none. The tile must have a layer.
   std::int32_t GetFrame(std::int32_t tick) const;
+  // True when the tile plays once and its animation is over at `tick`: from then on GetFrame
+  // gives -1, whatever its layer and vis.
+  bool Finished(std::int32_t tick) const;
 };
 
 }  // namespace wander

@@ -1,0 +1,182 @@
+// The binary level file: a header, the layer records and one record per cell, little-endian.
+// The parser reads from memory with a cursor and refuses every fault with its byte offset.
+#include "level/level_file.h"
+
+#include <utility>
+
+#include "error.h"
+#include "level/level_rules.h"
+#include "platform/files.h"
+#include "world.h"
+
+namespace wander {
+namespace {
+
+constexpr std::int64_t kHeaderSize = 12;
+constexpr std::int64_t kLayerRecordSize = 2;
+constexpr std::int64_t kShortCellSize = 6;  // back kind, back layer, front flag
+
+class Cursor {
+ public:
+  Cursor(std::span<const std::uint8_t> bytes, const std::string& name) : bytes_(bytes), name_(name) {}
+
+  std::int64_t offset() const { return static_cast<std::int64_t>(pos_); }
+  std::size_t left() const { return bytes_.size() - pos_; }
+
+  // `record` names what is being read when the file ends, for the message.
+  std::uint8_t Byte(const std::string& record) {
+    Need(1, record);
+    return bytes_[pos_++];
+  }
+  std::int32_t Int(const std::string& record) {
+    Need(4, record);
+    const std::uint32_t value = std::uint32_t{bytes_[pos_]} | std::uint32_t{bytes_[pos_ + 1]} << 8 |
+                                std::uint32_t{bytes_[pos_ + 2]} << 16 |
+                                std::uint32_t{bytes_[pos_ + 3]} << 24;
+    pos_ += 4;
+    return static_cast<std::int32_t>(value);
+  }
+  std::span<const std::uint8_t> Rest() const { return bytes_.subspan(pos_); }
+
+  [[noreturn]] void Fail(std::int64_t at, const std::string& message) const {
+    throw Error(name_, at, message);
+  }
+
+ private:
+  void Need(std::size_t count, const std::string& record) const {
+    if (left() < count) {
+      Fail(static_cast<std::int64_t>(bytes_.size()), "the file ends early, inside " + record);
+    }
+  }
+
+  std::span<const std::uint8_t> bytes_;
+  const std::string& name_;
+  std::size_t pos_ = 0;
+};
+
+std::string CellName(std::int32_t column, std::int32_t row) {
+  return "the cell at column " + std::to_string(column) + ", row " + std::to_string(row);
+}
+
+// One tile of a cell record: its kind byte and layer number, checked against the layers.
+void ReadTile(Cursor& in, LevelData& level, TTile& tile, const char* which, std::int32_t column,
+              std::int32_t row) {
+  const std::string record = CellName(column, row);
+  const std::uint8_t kind = in.Byte(record);
+  const std::int64_t at = in.offset();
+  const std::int32_t number = in.Int(record);
+  if (auto fault = LayerNumberFault(number, level.layers.size(), which, column, row)) in.Fail(at, *fault);
+  tile.Set(kind, level.layers[static_cast<std::size_t>(number)], 0);
+}
+
+void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
+}
+
+}  // namespace
+
+LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& name) {
+  Cursor in(bytes, name);
+  LevelData level;
+  const std::int32_t width = in.Int("the header");
+  const std::int32_t height = in.Int("the header");
+  const std::int32_t count = in.Int("the header");
+  if (auto fault = MapSizeFault(width, height)) in.Fail(width < 1 || width > kMaxMapSide ? 0 : 4, *fault);
+  if (auto fault = LayerCountFault(count)) in.Fail(8, *fault);
+  // The layer records must all be there before any layer is made.
+  if (static_cast<std::int64_t>(in.left()) < kLayerRecordSize * count) {
+    in.Fail(static_cast<std::int64_t>(bytes.size()),
+            "the file ends early, inside layer " + std::to_string(in.left() / kLayerRecordSize));
+  }
+  for (std::int32_t k = 0; k < count; ++k) {
+    const auto layer = TLayer::Create(level.layers);
+    layer->ground = in.Byte("layer " + std::to_string(k));
+    layer->autoon = in.Byte("layer " + std::to_string(k));
+  }
+  const std::int64_t cells = std::int64_t{width} * height;
+  if (static_cast<std::int64_t>(in.left()) < kShortCellSize * cells) {
+    // Too short even with no front tile at all: find the cell it ends in without building
+    // grids, by walking the records' front flags.
+    std::int64_t cell = 0;
+    std::size_t pos = static_cast<std::size_t>(kHeaderSize + kLayerRecordSize * count);
+    while (pos + kShortCellSize <= bytes.size()) {
+      pos += bytes[pos + 5] != 0 ? 11 : kShortCellSize;
+      if (pos > bytes.size()) break;
+      ++cell;
+    }
+    in.Fail(static_cast<std::int64_t>(bytes.size()),
+            "the file ends early, inside " + CellName(static_cast<std::int32_t>(cell % width),
+                                                      static_cast<std::int32_t>(cell / width)));
+  }
+  level.mapw = width;
+  level.maph = height;
+  level.backmap = TileGrid(width, height);
+  level.frontmap = TileGrid(width, height);
+  for (std::int32_t row = 0; row < height; ++row) {
+    for (std::int32_t column = 0; column < width; ++column) {
+      ReadTile(in, level, level.backmap.Place(column, row), "back", column, row);
+      const std::uint8_t flag = in.Byte(CellName(column, row));
+      if (flag == 0) continue;
+      ReadTile(in, level, level.frontmap.Place(column, row), "front", column, row);
+      if (flag != 1) level.frontflags.push_back({column, row, flag});
+    }
+  }
+  if (auto fault = SpawnFault(level)) in.Fail(in.offset(), *fault);
+  const auto rest = in.Rest();
+  level.trailing.assign(rest.begin(), rest.end());
+  return level;
+}
+
+LevelData ReadLevel(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  return ParseLevel(bytes, path);
+}
+
+std::vector<std::uint8_t> WriteLevel(const LevelData& level) {
+  std::vector<std::uint8_t> out;
+  out.reserve(static_cast<std::size_t>(kHeaderSize + kLayerRecordSize * std::ssize(level.layers) +
+                                       11 * std::int64_t{level.mapw} * level.maph) +
+              level.trailing.size());
+  PutInt(out, level.mapw);
+  PutInt(out, level.maph);
+  PutInt(out, static_cast<std::int32_t>(level.layers.size()));
+  for (const auto& layer : level.layers) {
+    out.push_back(static_cast<std::uint8_t>(layer->ground));
+    out.push_back(static_cast<std::uint8_t>(layer->autoon));
+  }
+  auto odd_flag = level.frontflags.begin();
+  for (std::int32_t row = 0; row < level.maph; ++row) {
+    for (std::int32_t column = 0; column < level.mapw; ++column) {
+      const TTile* back = level.backmap.At(column, row);
+      out.push_back(static_cast<std::uint8_t>(back->idx));
+      PutInt(out, back->layer->id);
+      const TTile* front = level.frontmap.At(column, row);
+      if (front == nullptr) {
+        out.push_back(0);
+        continue;
+      }
+      std::uint8_t flag = 1;
+      if (odd_flag != level.frontflags.end() && odd_flag->column == column && odd_flag->row == row) {
+        flag = odd_flag->value;
+        ++odd_flag;
+      }
+      out.push_back(flag);
+      out.push_back(static_cast<std::uint8_t>(front->idx));
+      PutInt(out, front->layer->id);
+    }
+  }
+  out.insert(out.end(), level.trailing.begin(), level.trailing.end());
+  return out;
+}
+
+void InstallLevel(World& world, LevelData&& level) {
+  world.mapw = level.mapw;
+  world.maph = level.maph;
+  world.layers = std::move(level.layers);
+  world.baselayer = world.layers.front();
+  world.backmap = std::move(level.backmap);
+  world.frontmap = std::move(level.frontmap);
+}
+
+}  // namespace wander

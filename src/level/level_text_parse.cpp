@@ -80,9 +80,11 @@ class TextParser {
     fast_keys_.fill(-1);
   }
 
-  LevelData Parse() {
+  LevelData Parse(LevelTextLayout* layout) {
     for (std::size_t i = 0; i < lines_.size(); ++i) i = Statement(i);
-    return Build();
+    LevelData level = Build();
+    if (layout != nullptr) *layout = {back_.header, front_.header, cell_width_};
+    return level;
   }
 
  private:
@@ -387,8 +389,8 @@ class TextParser {
 
 }  // namespace
 
-LevelData ParseLevelText(std::string_view text, const std::string& name) {
-  return TextParser(text, name).Parse();
+LevelData ParseLevelText(std::string_view text, const std::string& name, LevelTextLayout* layout) {
+  return TextParser(text, name).Parse(layout);
 }
 
 }  // namespace wander

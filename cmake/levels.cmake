@@ -1,0 +1,23 @@
+# maps/*.dat in the game folder, compiled from the level texts in assets/levels by wander-level.
+file(GLOB WANDER_LEVEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/*.txt)
+set(WANDER_LEVEL_FILES "")
+foreach(source ${WANDER_LEVEL_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  set(output ${WANDER_GAME_DIR}/maps/${name}.dat)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_GAME_DIR}/maps
+    COMMAND wander-level build ${source} ${output}
+    DEPENDS wander-level ${source}
+    COMMENT "Compiling level ${name}"
+    VERBATIM)
+  list(APPEND WANDER_LEVEL_FILES ${output})
+endforeach()
+
+# A level renamed or removed in assets/levels must not linger in the game's level list.
+add_custom_target(wander_levels ALL
+  COMMAND ${CMAKE_COMMAND} -DMAPS_DIR=${WANDER_GAME_DIR}/maps "-DKEEP=${WANDER_LEVEL_FILES}"
+          -P ${CMAKE_CURRENT_LIST_DIR}/scripts/prune_levels.cmake
+  DEPENDS ${WANDER_LEVEL_FILES}
+  COMMENT "Game levels up to date"
+  VERBATIM)

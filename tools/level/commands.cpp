@@ -1,0 +1,43 @@
+#include "commands.h"
+
+#include <cstdio>
+
+#include "error.h"
+#include "level/level_checks.h"
+#include "level_source.h"
+
+namespace wander::level_tool {
+
+int Build(const Args& args) {
+  const LevelSource source = ReadSource(args[0]);
+  const std::vector<std::uint8_t> bytes = WriteLevel(source.level);
+  WriteWholeFile(args[1], std::string(bytes.begin(), bytes.end()));
+  return 0;
+}
+
+int Text(const Args& args) {
+  const LevelSource source = ReadSource(args[0]);
+  const std::string text = PrintLevelText(source.level);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Check(const Args& args) {
+  int status = 0;
+  for (const std::string& path : args) {
+    try {
+      const LevelSource source = ReadSource(path);
+      for (const LevelWarning& warning : FindPlayWarnings(source.level)) {
+        std::fprintf(stderr, "%s:%s: warning: %s\n", path.c_str(),
+                     source.CellPosition(warning.front, warning.column, warning.row).c_str(),
+                     warning.message.c_str());
+      }
+    } catch (const Error& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace wander::level_tool

@@ -1,0 +1,29 @@
+#pragma once
+// A level read from either form, with what it takes to name one of its cells in messages.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "level/level_file.h"
+#include "level/level_text.h"
+
+namespace wander::level_tool {
+
+struct LevelSource {
+  std::string path;
+  bool is_text = false;
+  LevelData level;
+  LevelTextLayout layout;                 // for a text
+  std::vector<std::uint8_t> bytes;        // for a level file
+
+  // "LINE:COLUMN" in a text, the byte offset of the cell's tile in a level file.
+  std::string CellPosition(bool front, std::int32_t column, std::int32_t row) const;
+};
+
+// Reads a level text (a name ending in ".txt") or a level file (anything else); throws
+// wander::Error with the loader's or the text parser's message.
+LevelSource ReadSource(const std::string& path);
+// Writes a whole file, so that no half-written level is left behind on a fault.
+void WriteWholeFile(const std::string& path, const std::string& data);
+
+}  // namespace wander::level_tool

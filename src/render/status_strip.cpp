@@ -1,5 +1,7 @@
 #include "render/status_strip.h"
 
+#include "render/cycle_step.h"
+
 namespace wander::render {
 namespace {
 
@@ -8,11 +10,6 @@ constexpr std::int32_t kLifeIconCell = 136;
 constexpr std::int32_t kCoinIconCell = 128;
 constexpr std::int32_t kIconTicks = 10;
 constexpr std::int32_t kIconCells = 4;
-
-std::int32_t IconStep(std::int32_t tick) {
-  const std::int32_t step = (tick / kIconTicks) % kIconCells;
-  return step < 0 ? step + kIconCells : step;  // a wrapped clock still cycles forwards
-}
 
 }  // namespace
 
@@ -35,7 +32,7 @@ void DrawStatusStrip(const World& world, Canvas& canvas, const CellImage& tiles)
   canvas.FillRect(0.0f, 0.0f, static_cast<float>(Canvas::kWidth), static_cast<float>(kStripHeight));
   canvas.SetDrawColor(255, 255, 255);
 
-  const std::int32_t step = IconStep(world.tick);
+  const std::int32_t step = CycleStep(world.tick, kIconTicks, kIconCells);
   canvas.DrawCell(tiles, 3.0f, 3.0f, kLifeIconCell + step);
   canvas.DrawString(LivesText(world.lives), 14.0f, 1.0f);
   canvas.DrawCell(tiles, 189.0f, 3.0f, kCoinIconCell + step);

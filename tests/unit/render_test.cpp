@@ -145,6 +145,22 @@ TEST(StatusStrip, NumberFormats) {
   EXPECT_EQ(render::RightChars("", 2), "");
 }
 
+TEST(StatusStrip, IconsKeepCyclingOnAWrappedClock) {
+  const CellImages images = FixtureCells();
+  auto strip = [&](std::int32_t tick) {
+    World world;
+    world.tick = tick;
+    Canvas canvas;
+    canvas.ClearScreen();
+    render::DrawStatusStrip(world, canvas, images.tiles);
+    return std::vector<std::uint8_t>(canvas.pixels(), canvas.pixels() + Canvas::kWidth * 14 * 4);
+  };
+  EXPECT_EQ(strip(-15), strip(35));  // both on the last cells, 139 and 131
+  EXPECT_EQ(strip(-35), strip(15));
+  EXPECT_NE(strip(35), strip(0));
+  EXPECT_EQ(strip(40), strip(0));
+}
+
 TEST(Prompts, OnlyWaitingLevelDoneGameOverAndWonHaveLines) {
   const std::tuple<std::int32_t, std::size_t> states[] = {
       {kWaiting, 4}, {kPlaying, 0}, {kLevelDone, 2}, {kGameOver, 2}, {kWon, 2},

@@ -6,6 +6,8 @@
 
 #include "commands.h"
 #include "error.h"
+#include "picture.h"
+#include "verify.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ constexpr Subcommand kSubcommands[] = {
      wander::level_tool::Text},
     {"check", "check FILE...          check level texts (.txt) and files, warn about bad play", 1,
      SIZE_MAX, wander::level_tool::Check},
+    {"verify", "verify LEVEL SOLUTION  play a key script on the level: does it reach the exit?", 2,
+     2, wander::level_tool::Verify},
+    {"picture", "picture LEVEL GFX.png OUT.png  draw the whole map with the game's tiles", 3, 3,
+     wander::level_tool::Picture},
 };
 
 int Usage() {

@@ -2,20 +2,19 @@
 // from a new game on: the first pass loads the level, and reaching its exit wins the game.
 #include "verify.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <system_error>
 
 #include "error.h"
 #include "game/headless_run.h"
 #include "game/input_script.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
-#include "platform/files.h"
+#include "level_source.h"
 #include "world.h"
 
 namespace wander::level_tool {
@@ -25,17 +24,9 @@ namespace fs = std::filesystem;
 
 constexpr int kFinished = 0;
 constexpr int kNotFinished = 1;
-constexpr int kBadInput = 2;
 // A script that stops pressing keys may still finish: the figure walks on. A minute of game
 // time after the last key is the most a solution may leave to it.
 constexpr std::int64_t kPassesAfterLastKey = 3000;
-
-LevelData LoadAnyLevel(const std::string& path) {
-  if (fs::path(path).extension() == ".dat") return ReadLevel(path);
-  const std::vector<std::uint8_t> bytes = ReadFile(path);
-  return ParseLevelText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                        path);
-}
 
 // A fresh folder under the system's temporary folder, removed again when the run is over.
 class TempGameDir {
@@ -69,41 +60,32 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-int Verify(const std::vector<std::string>& args) {
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: wander-level verify LEVEL SOLUTION\n");
-    return kBadInput;
-  }
-  const std::string& level_path = args[0];
-  const std::string& script_path = args[1];
-  try {
-    InputScript script = InputScript::Read(script_path);
-    const std::vector<std::uint8_t> bytes = WriteLevel(LoadAnyLevel(level_path));
-    TempGameDir game;
-    WriteBytes(game.path() / "maps" / (fs::path(level_path).stem().string() + ".dat"), bytes);
+int Verify(const Args& args) {
+  const std::string& level_path = args.at(0);
+  InputScript script = InputScript::Read(args.at(1));
+  const std::vector<std::uint8_t> bytes = WriteLevel(ReadSource(level_path).level);
+  TempGameDir game;
+  WriteBytes(game.path() / "maps" / (fs::path(level_path).stem().string() + ".dat"), bytes);
 
-    const std::int64_t limit = std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
-    HeadlessRun run(game.path().string(), std::move(script));
-    while (run.passes_done() < limit) {
-      const std::int64_t pass = run.passes_done();
-      run.Step();
-      const World& world = run.world();
-      if (world.gamestate == kLevelDone || world.gamestate == kWon) {
-        std::printf("%s: finished at pass %lld (gamestate %d, lives %d, coins %d)\n",
-                    level_path.c_str(), static_cast<long long>(pass), world.gamestate,
-                    world.lives, world.coins);
-        return kFinished;
-      }
-    }
+  const std::int64_t limit =
+      std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
+  HeadlessRun run(game.path().string(), std::move(script));
+  while (run.passes_done() < limit) {
+    const std::int64_t pass = run.passes_done();
+    run.Step();
     const World& world = run.world();
-    std::printf("%s: not finished after %lld passes (gamestate %d, lives %d, coins %d)\n",
-                level_path.c_str(), static_cast<long long>(limit), world.gamestate, world.lives,
-                world.coins);
-    return kNotFinished;
-  } catch (const Error& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return kBadInput;
+    if (world.gamestate == kLevelDone || world.gamestate == kWon) {
+      std::printf("%s: finished at pass %lld (gamestate %d, lives %d, coins %d)\n",
+                  level_path.c_str(), static_cast<long long>(pass), world.gamestate, world.lives,
+                  world.coins);
+      return kFinished;
+    }
   }
+  const World& world = run.world();
+  std::printf("%s: not finished after %lld passes (gamestate %d, lives %d, coins %d)\n",
+              level_path.c_str(), static_cast<long long>(limit), world.gamestate, world.lives,
+              world.coins);
+  return kNotFinished;
 }
 
 }  // namespace wander::level_tool

@@ -1,13 +1,12 @@
 #pragma once
 // `wander-level verify LEVEL SOLUTION`: plays a key script on one level through the game's own
 // passes and says whether, and at which pass, the level is finished.
-#include <string>
-#include <vector>
+#include "commands.h"
 
 namespace wander::level_tool {
 
-// Exit status: 0 when the script reaches the exit, 1 when it does not, 2 for a bad command
-// line or a file that cannot be read.
-int Verify(const std::vector<std::string>& args);
+// verify LEVEL SOLUTION. Exit status 0 when the script reaches the exit, 1 when it does not
+// (or a file is refused: the message says which).
+int Verify(const Args& args);
 
 }  // namespace wander::level_tool

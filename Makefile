@@ -2,21 +2,27 @@
 # which installs whatever Debian packages are missing, so nothing is needed before them.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs: FUZZ_SECONDS in `make fuzz`, TEST_FUZZ_SECONDS in `make test`.
+FUZZ_SECONDS      ?= 600
+TEST_FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 # Debian packages the build, the game and the tests use.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
-            libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick
+            libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
+            clang libclang-rt-14-dev
 
-.PHONY: play test build build-asan deps test-asan clean
+.PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean
 
 play: build
 	cd $(BUILD)/game && ../bin/wander
 
-test: build build-asan
+test: build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE e2e
+	bash fuzz/run.sh $(FUZZ_BUILD) $(TEST_FUZZ_SECONDS)
 
 build: deps
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -26,8 +32,17 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DWANDER_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DWANDER_FUZZ=ON -DWANDER_TESTS=OFF -DWANDER_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+# Runs every fuzz target for FUZZ_SECONDS on top of fuzz/corpus.
+fuzz: build-fuzz
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 deps:
 	@bash tools/install-deps.sh $(PACKAGES)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

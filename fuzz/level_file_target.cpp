@@ -1,6 +1,7 @@
 // The level loader on arbitrary bytes. A file is either refused with an Error that names it, or
 // it parses into a level the rest of the game can index without checks: that is the loader's
 // whole promise, so this target checks exactly that, then writes the level back and installs it.
+#include <algorithm>
 #include <string>
 
 #include "error.h"
@@ -28,8 +29,10 @@ void LevelFile(std::span<const std::uint8_t> bytes) {
   }
   CheckLevel(level);
 
+  // The odd front flags and the bytes after the last cell are kept: the file comes back whole.
   const std::vector<std::uint8_t> written = WriteLevel(level);
-  Require(SameLevel(ParseLevel(written, kName), level), "a written level reads back the same");
+  Require(std::equal(written.begin(), written.end(), bytes.begin(), bytes.end()),
+          "a level writes back byte for byte");
 
   World world;
   const std::int32_t mapw = level.mapw, maph = level.maph;

@@ -2,7 +2,8 @@
 # Runs every fuzz target of BUILD (the fuzz build folder) for SECONDS each, one after the other,
 # on top of the seed corpus fuzz/corpus/<target>/. What a run finds is kept in
 # BUILD/corpus/<target>/ for the next run; a fault is kept in BUILD/artifacts/<target>/.
-# Prints the executions and the coverage each target reached; fails if any target found a fault.
+# Prints the executions and the coverage each target reached (also kept in
+# BUILD/fuzz-<target>.result); fails if any target found a fault.
 #
 #   bash fuzz/run.sh build-fuzz 600
 set -uo pipefail
@@ -14,8 +15,6 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(level_file level_text game)
 
 failed=()
-summary="$build/fuzz-summary.txt"
-: >"$summary"
 for target in "${targets[@]}"; do
   binary="$build/bin/fuzz-$target"
   if [ ! -x "$binary" ]; then
@@ -44,7 +43,7 @@ for target in "${targets[@]}"; do
     echo "fuzz: replay it with: wander-fuzz-replay $target $build/artifacts/$target/<file>;" \
       "once fixed, keep it in fuzz/corpus/$target/ as a regression case" >&2
   fi
-  echo "$result" | tee -a "$summary"
+  echo "$result" | tee "$build/fuzz-$target.result"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

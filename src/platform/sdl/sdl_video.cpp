@@ -11,13 +11,6 @@ bool IsOffscreenVideoDriver(const std::string& name) {
 }
 
 SdlVideo::SdlVideo(bool driver_asked) {
-  // The GL renderer runs on a software rasteriser under a virtual X server and costs a tenth of
-  // a core for this tiny picture; SDL's own software renderer shows it for about 1-2%.
-  // Environment variables of the same names still override these defaults.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw std::runtime_error(std::string("no display: cannot start the video system (") +
                              SDL_GetError() + ")");
@@ -29,6 +22,12 @@ SdlVideo::SdlVideo(bool driver_asked) {
                              "\" driver, which shows nothing (set DISPLAY, or SDL_VIDEODRIVER to "
                              "choose a driver)");
   }
+  // The window shows a picture we scale ourselves. On X11 its framebuffer is a shared-memory
+  // image; SDL's default would put it behind a GL texture, which under a virtual X server runs
+  // on a software rasteriser and costs a tenth of a core for this tiny picture. Other drivers
+  // have no framebuffer of their own and keep SDL's default. The environment variable of the
+  // same name still overrides this.
+  if (name == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlVideo::~SdlVideo() { SDL_Quit(); }

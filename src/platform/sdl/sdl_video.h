@@ -7,7 +7,7 @@ namespace wander {
 
 class SdlVideo {
  public:
-  // Starts SDL with the software renderer and nearest-pixel scaling as defaults. Throws
+  // Starts SDL's video. Throws
   // std::runtime_error ("no display: ...") when there is no display to open a window on:
   // SDL could not start, or it fell back to an off-screen driver that nobody asked for.
   // `driver_asked` is whether the user named a video driver (SDL_VIDEODRIVER).

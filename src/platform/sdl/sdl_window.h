@@ -1,14 +1,13 @@
 #pragma once
 // The game's window: 800x600, title "wander", a close box, showing the 200x150 canvas at 4x4
 // window pixels per picture pixel with hard edges, presented without waiting for vertical blank.
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "platform/canvas.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+union SDL_Event;
 
 namespace wander {
 
@@ -24,14 +23,16 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Uploads the canvas as one texture and shows it.
+  // Shows the canvas, scaled up 4x. Only the rows that differ from the picture shown last go
+  // to the display, unless the window lost its contents (it was uncovered, say).
   void Present(const Canvas& canvas);
 
  private:
+  static int OnEvent(void* self, SDL_Event* event);
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::uint32_t texture_format_ = 0;
+  std::array<std::uint8_t, Canvas::kWidth * Canvas::kHeight * 4> shown_{};
+  bool redraw_all_ = true;
 };
 
 }  // namespace wander

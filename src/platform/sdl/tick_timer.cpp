@@ -12,10 +12,10 @@
 namespace wander {
 namespace {
 
-// SDL_Delay sleeps in whole milliseconds and may oversleep a little, so it takes the long
-// part of the wait in short steps (events are taken in between) and leaves the last
-// millisecond or two to a finer sleep.
-constexpr std::uint64_t kCoarseStepMs = 4;
+// SDL_Delay sleeps in whole milliseconds and may oversleep a little, so it takes the long part
+// of the wait and leaves the last millisecond or two to a finer sleep; events are taken in
+// before, between and after. Every wake-up costs, so there are only these two.
+constexpr std::uint64_t kCoarseStepMs = 20;
 constexpr std::uint64_t kFineMarginMs = 2;
 
 }  // namespace

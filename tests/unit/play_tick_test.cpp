@@ -74,7 +74,9 @@ TEST(Tick, FreeFallGainsATenthAndStopsAt2Point5) {
     const float before = p.y;
     Tick(world);
     expected_vy = std::min(expected_vy + 0.1f, 2.5f);
-    if (expected_vy == 2.5f) EXPECT_NEAR(p.y - before, 2.5f, 1e-4f);
+    if (expected_vy == 2.5f) {
+      EXPECT_NEAR(p.y - before, 2.5f, 1e-4f);
+    }
   }
   EXPECT_EQ(p.vy, 2.5f);
   EXPECT_EQ(p.action, kAirborne);
@@ -165,14 +167,24 @@ TEST(Tick, ASlideStaysLowUnderACeilingAndStandsUpBeyondIt) {
                            "#............#", "##############"});
   Spawn(world);
   ASSERT_TRUE(TickUntil(world, Walking, 100));
+  // Finished sprites leave the list, so the trail is collected tick by tick.
+  std::vector<std::int32_t> trail_ticks;  // trail, facing right
+  auto collect = [&](std::uint64_t before) {
+    const std::size_t made = static_cast<std::size_t>(world.spritesmade - before);
+    for (std::size_t i = world.sprites.size() - made; i < world.sprites.size(); ++i) {
+      if (world.sprites[i].tile.idx == 3) trail_ticks.push_back(world.sprites[i].tile.time);
+    }
+  };
+  std::uint64_t before = world.spritesmade;
   Tick(world, 1, {.down = 1});
+  collect(before);
   TPlayer& p = *world.player;
   ASSERT_EQ(p.action, kSlide);
   const std::int32_t start = p.time;
-  while (p.action == kSlide && world.tick < start + 200) Tick(world);
-  std::vector<std::int32_t> trail_ticks;  // trail, facing right
-  for (const TSprite& s : world.sprites) {
-    if (s.tile.idx == 3) trail_ticks.push_back(s.tile.time - start);
+  while (p.action == kSlide && world.tick < start + 200) {
+    before = world.spritesmade;
+    Tick(world);
+    collect(before);
   }
   // The ceiling covers columns 5..10, pixels 40..87: the slide lasted far beyond its 30 ticks
   // and stood up the moment x - 4 cleared it.
@@ -181,7 +193,7 @@ TEST(Tick, ASlideStaysLowUnderACeilingAndStandsUpBeyondIt) {
   EXPECT_EQ(static_cast<std::int32_t>(p.x - 4.0f), 88);
   ASSERT_GE(trail_ticks.size(), 3u);
   for (std::size_t i = 0; i < trail_ticks.size(); ++i) {
-    EXPECT_EQ(trail_ticks[i], static_cast<std::int32_t>(7 * i));
+    EXPECT_EQ(trail_ticks[i] - start, static_cast<std::int32_t>(7 * i));
   }
 }
 
@@ -230,7 +242,9 @@ TEST(Tick, HazardsKillFromTheirSide) {
     EXPECT_EQ(world.lives, 9) << c.name;
     EXPECT_EQ(world.gamestate, kWaiting) << c.name;
     EXPECT_EQ(world.spawntime, world.tick - 1 + 18) << c.name;
-    if (c.vx_after_death) EXPECT_EQ(figure->vx, *c.vx_after_death) << c.name;
+    if (c.vx_after_death) {
+      EXPECT_EQ(figure->vx, *c.vx_after_death) << c.name;
+    }
     // It falls and lies dead; it dies only once.
     ASSERT_TRUE(TickUntil(world, [&](const World&) { return figure->action == kDead; }, 100))
         << c.name;

@@ -16,6 +16,26 @@ constexpr std::int64_t kHeaderSize = 12;
 constexpr std::int64_t kLayerRecordSize = 2;
 constexpr std::int64_t kShortCellSize = 6;  // back kind, back layer, front flag
 
+// What is being read, for the message when the file ends inside it; made into words only then.
+struct Record {
+  enum Kind { kHeader, kLayer, kCell } kind;
+  std::int64_t column = 0;  // the layer number for kLayer
+  std::int64_t row = 0;
+};
+
+std::string CellName(std::int64_t column, std::int64_t row) {
+  return "the cell at column " + std::to_string(column) + ", row " + std::to_string(row);
+}
+
+std::string Describe(const Record& record) {
+  switch (record.kind) {
+    case Record::kHeader: return "the header";
+    case Record::kLayer: return "layer " + std::to_string(record.column);
+    case Record::kCell: break;
+  }
+  return CellName(record.column, record.row);
+}
+
 class Cursor {
  public:
   Cursor(std::span<const std::uint8_t> bytes, const std::string& name) : bytes_(bytes), name_(name) {}
@@ -23,12 +43,11 @@ class Cursor {
   std::int64_t offset() const { return static_cast<std::int64_t>(pos_); }
   std::size_t left() const { return bytes_.size() - pos_; }
 
-  // `record` names what is being read when the file ends, for the message.
-  std::uint8_t Byte(const std::string& record) {
+  std::uint8_t Byte(const Record& record) {
     Need(1, record);
     return bytes_[pos_++];
   }
-  std::int32_t Int(const std::string& record) {
+  std::int32_t Int(const Record& record) {
     Need(4, record);
     const std::uint32_t value = std::uint32_t{bytes_[pos_]} | std::uint32_t{bytes_[pos_ + 1]} << 8 |
                                 std::uint32_t{bytes_[pos_ + 2]} << 16 |
@@ -43,9 +62,9 @@ class Cursor {
   }
 
  private:
-  void Need(std::size_t count, const std::string& record) const {
+  void Need(std::size_t count, const Record& record) const {
     if (left() < count) {
-      Fail(static_cast<std::int64_t>(bytes_.size()), "the file ends early, inside " + record);
+      Fail(static_cast<std::int64_t>(bytes_.size()), "the file ends early, inside " + Describe(record));
     }
   }
 
@@ -54,14 +73,10 @@ class Cursor {
   std::size_t pos_ = 0;
 };
 
-std::string CellName(std::int32_t column, std::int32_t row) {
-  return "the cell at column " + std::to_string(column) + ", row " + std::to_string(row);
-}
-
 // One tile of a cell record: its kind byte and layer number, checked against the layers.
 void ReadTile(Cursor& in, LevelData& level, TTile& tile, const char* which, std::int32_t column,
               std::int32_t row) {
-  const std::string record = CellName(column, row);
+  const Record record{Record::kCell, column, row};
   const std::uint8_t kind = in.Byte(record);
   const std::int64_t at = in.offset();
   const std::int32_t number = in.Int(record);
@@ -79,9 +94,9 @@ void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
 LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& name) {
   Cursor in(bytes, name);
   LevelData level;
-  const std::int32_t width = in.Int("the header");
-  const std::int32_t height = in.Int("the header");
-  const std::int32_t count = in.Int("the header");
+  const std::int32_t width = in.Int({Record::kHeader});
+  const std::int32_t height = in.Int({Record::kHeader});
+  const std::int32_t count = in.Int({Record::kHeader});
   if (auto fault = MapSizeFault(width, height)) in.Fail(width < 1 || width > kMaxMapSide ? 0 : 4, *fault);
   if (auto fault = LayerCountFault(count)) in.Fail(8, *fault);
   // The layer records must all be there before any layer is made.
@@ -91,8 +106,8 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
   }
   for (std::int32_t k = 0; k < count; ++k) {
     const auto layer = TLayer::Create(level.layers);
-    layer->ground = in.Byte("layer " + std::to_string(k));
-    layer->autoon = in.Byte("layer " + std::to_string(k));
+    layer->ground = in.Byte({Record::kLayer, k});
+    layer->autoon = in.Byte({Record::kLayer, k});
   }
   const std::int64_t cells = std::int64_t{width} * height;
   if (static_cast<std::int64_t>(in.left()) < kShortCellSize * cells) {
@@ -106,8 +121,7 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
       ++cell;
     }
     in.Fail(static_cast<std::int64_t>(bytes.size()),
-            "the file ends early, inside " + CellName(static_cast<std::int32_t>(cell % width),
-                                                      static_cast<std::int32_t>(cell / width)));
+            "the file ends early, inside " + CellName(cell % width, cell / width));
   }
   level.mapw = width;
   level.maph = height;
@@ -116,7 +130,7 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
   for (std::int32_t row = 0; row < height; ++row) {
     for (std::int32_t column = 0; column < width; ++column) {
       ReadTile(in, level, level.backmap.Place(column, row), "back", column, row);
-      const std::uint8_t flag = in.Byte(CellName(column, row));
+      const std::uint8_t flag = in.Byte({Record::kCell, column, row});
       if (flag == 0) continue;
       ReadTile(in, level, level.frontmap.Place(column, row), "front", column, row);
       if (flag != 1) level.frontflags.push_back({column, row, flag});

@@ -1,0 +1,61 @@
+// Loading the largest level that fits (4096 x 1024 cells, a front tile in every fourth cell):
+// reading the file into memory against reading and parsing it.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "level/level_file.h"
+#include "platform/files.h"
+
+namespace wander {
+namespace {
+
+std::string LargeLevelPath() {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "wander_bench_large_level.dat").string();
+  LevelData level;
+  level.mapw = 4096;
+  level.maph = 1024;
+  TLayer::Create(level.layers);
+  TLayer::Create(level.layers);
+  level.backmap = TileGrid(level.mapw, level.maph);
+  level.frontmap = TileGrid(level.mapw, level.maph);
+  for (std::int32_t row = 0; row < level.maph; ++row) {
+    for (std::int32_t column = 0; column < level.mapw; ++column) {
+      level.backmap.Place(column, row).Set(39 + (column + row) % 60, level.layers[row % 2], 0);
+      if ((column + row) % 4 == 0) {
+        level.frontmap.Place(column, row).Set(column % 16 == 0 ? 0 : 8, level.layers[0], 0);
+      }
+    }
+  }
+  const std::vector<std::uint8_t> bytes = WriteLevel(level);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file != nullptr) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+  return path;
+}
+
+const std::string& Path() {
+  static const std::string path = LargeLevelPath();
+  return path;
+}
+
+void BM_ReadLargeLevelFileOnly(benchmark::State& state) {
+  Path();  // written once, outside the timing
+  for (auto _ : state) benchmark::DoNotOptimize(ReadFile(Path()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(Path())));
+}
+BENCHMARK(BM_ReadLargeLevelFileOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndParseLargeLevel(benchmark::State& state) {
+  Path();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadLevel(Path()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(Path())));
+}
+BENCHMARK(BM_ReadAndParseLargeLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wander

@@ -88,6 +88,10 @@ case "$case_name" in
   screenshot)
     start_xvfb; start_game; find_window
     wait_for shot_shows prompt || fail "the window never showed the first frame"
+    # A window that was hidden has lost its contents: the next pass must show all of it again,
+    # not only what changed.
+    xdotool windowunmap --sync "$wid" && xdotool windowmap --sync "$wid" || fail "cannot hide and show the window"
+    wait_for shot_shows prompt || fail "the window did not redraw after it was shown again"
     xdotool keydown Escape
     expect_exit 0
     ;;

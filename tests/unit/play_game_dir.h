@@ -1,0 +1,52 @@
+#pragma once
+// A temporary game folder whose maps/ holds fixture levels compiled from their text.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "level/level_file.h"
+#include "level/level_text.h"
+#include "platform/files.h"
+
+namespace wander::test {
+
+class GameDir {
+ public:
+  // `levels` are pairs of a .dat name and a fixture of tests/fixtures/play/ (or raw bytes when
+  // the fixture name is empty).
+  explicit GameDir(const std::vector<std::pair<std::string, std::string>>& levels) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("wander-play-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+             std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_ / "maps");
+    for (const auto& [name, fixture] : levels) Add(name, fixture);
+  }
+  ~GameDir() { std::filesystem::remove_all(path_); }
+  GameDir(const GameDir&) = delete;
+  GameDir& operator=(const GameDir&) = delete;
+
+  void Add(const std::string& name, const std::string& fixture) {
+    const std::string source =
+        std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/play/" + fixture;
+    const std::vector<std::uint8_t> text = ReadFile(source);
+    const std::vector<std::uint8_t> bytes = WriteLevel(ParseLevelText(
+        std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source));
+    Write("maps/" + name, std::string(bytes.begin(), bytes.end()));
+  }
+  void Write(const std::string& relative, const std::string& bytes) const {
+    std::ofstream(path_ / relative, std::ios::binary) << bytes;
+  }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace wander::test

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,8 @@ namespace wander::test {
 
 class GameDir {
  public:
-  // `levels` are pairs of a .dat name and a fixture of tests/fixtures/play/ (or raw bytes when
-  // the fixture name is empty).
-  explicit GameDir(const std::vector<std::pair<std::string, std::string>>& levels) {
+  // `levels`: pairs of a .dat name and the fixture of tests/fixtures/play/ it is built from.
+  explicit GameDir(std::initializer_list<std::pair<std::string, std::string>> levels) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::temp_directory_path() /
             ("wander-play-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +

@@ -165,7 +165,7 @@ class LevelLoad : public ::testing::Test {
     const std::string path = (dir_ / name).string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);  // data() may be null
     std::fclose(file);
     return path;
   }

@@ -1,0 +1,16 @@
+# wander-level on the command line: faults as FILE:LINE:COLUMN with a failing exit status, and
+# build -> text -> build giving the same level file.
+add_test(NAME level_tool.check_names_the_fault
+         COMMAND wander-level check ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/unknown-key.txt)
+set_tests_properties(level_tool.check_names_the_fault PROPERTIES WILL_FAIL TRUE)
+add_test(NAME level_tool.check_message
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
+                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/unknown-key.txt
+                 -P ${CMAKE_SOURCE_DIR}/tests/level_tool/check_message.cmake)
+add_test(NAME level_tool.text_round_trip
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
+                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_tool_round_trip
+                 -P ${CMAKE_SOURCE_DIR}/tests/level_tool/round_trip.cmake)
+set_tests_properties(level_tool.check_names_the_fault level_tool.check_message
+                     level_tool.text_round_trip PROPERTIES LABELS level_tool TIMEOUT 60)

@@ -1,0 +1,17 @@
+cmake_minimum_required(VERSION 3.25)
+# build, then text, then build again: the two level files are the same bytes.
+file(MAKE_DIRECTORY ${WORK})
+foreach(step "build;${LEVEL};${WORK}/first.dat" "text;${WORK}/first.dat")
+  list(GET step 0 command)
+  execute_process(COMMAND ${TOOL} ${step} RESULT_VARIABLE status OUTPUT_FILE ${WORK}/${command}.out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "wander-level ${step} failed")
+  endif()
+endforeach()
+file(RENAME ${WORK}/text.out ${WORK}/printed.txt)
+execute_process(COMMAND ${TOOL} build ${WORK}/printed.txt ${WORK}/second.dat RESULT_VARIABLE status)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/first.dat ${WORK}/second.dat
+                RESULT_VARIABLE different)
+if(NOT status EQUAL 0 OR different)
+  message(FATAL_ERROR "build -> text -> build changed the level file")
+endif()

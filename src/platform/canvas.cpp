@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/font.h"
+#include "platform/pixel_blend.h"
 
 namespace wander {
 namespace {
@@ -18,18 +20,6 @@ int PixelOf(double v) {
   if (!(p > -kFar)) return -kFar;  // also NaN: a NaN edge covers nothing
   if (p > kFar) return kFar;
   return static_cast<int>(p);
-}
-
-// round(a * b / 255) for a, b in 0..255, exact: 255 leaves the other factor as it was.
-inline unsigned Multiply(unsigned a, unsigned b) {
-  const unsigned t = a * b + 128u;
-  return (t + (t >> 8)) >> 8;
-}
-
-// round((s * a + d * (255 - a)) / 255), exact: a = 255 gives s, a = 0 gives d.
-inline std::uint8_t Mix(unsigned s, unsigned d, unsigned a) {
-  const unsigned t = s * a + d * (255u - a) + 128u;
-  return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
 }
 
 std::uint8_t Channel(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
@@ -90,27 +80,22 @@ void Canvas::Blit(const std::uint8_t* source, int w, int h, int stride, int left
   const int y1 = std::min(top + h, kHeight);
   if (x0 >= x1 || y0 >= y1) return;
   const bool white = r_ == 255 && g_ == 255 && b_ == 255;
+  const int n = x1 - x0;
   for (int py = y0; py < y1; ++py) {
     const std::uint8_t* src = source + static_cast<std::size_t>((py - top) * stride + (x0 - left) * 4);
     std::uint8_t* dst = &pixels_[static_cast<std::size_t>(py * kWidth + x0) * 4u];
-    for (int px = x0; px < x1; ++px, src += 4, dst += 4) {
-      const unsigned a = src[3];
-      if (a == 0) continue;  // most of a cell is usually clear
-      unsigned r = src[0], g = src[1], b = src[2];
-      if (!white) {
-        r = Multiply(r, r_);
-        g = Multiply(g, g_);
-        b = Multiply(b, b_);
-      }
-      if (a == 255) {
-        dst[0] = static_cast<std::uint8_t>(r);
-        dst[1] = static_cast<std::uint8_t>(g);
-        dst[2] = static_cast<std::uint8_t>(b);
-      } else {
-        dst[0] = Mix(r, dst[0], a);
-        dst[1] = Mix(g, dst[1], a);
-        dst[2] = Mix(b, dst[2], a);
-      }
+    int i = 0;
+    for (; i + 4 <= n; i += 4, src += 16, dst += 16) {
+      std::uint64_t quad[2];
+      std::memcpy(quad, src, 16);
+      if (((quad[0] | quad[1]) & 0xff000000ff000000u) == 0) continue;  // all four clear
+      pixel::Blend4(src, dst, r_, g_, b_, white);
+    }
+    for (; i < n; ++i, src += 4, dst += 4) {  // a cell cut by the picture's edge
+      std::uint32_t s = pixel::Load(src);
+      if ((s & pixel::kOpaque) == 0) continue;
+      if (!white) s = pixel::Tint(s, r_, g_, b_);
+      pixel::Store(dst, pixel::Blend(s, pixel::Load(dst)));
     }
   }
 }
@@ -118,21 +103,23 @@ void Canvas::Blit(const std::uint8_t* source, int w, int h, int stride, int left
 void Canvas::DrawString(std::string_view text, float x, float y) {
   int left = PixelOf(double{x} + origin_x_);
   const int top = PixelOf(double{y} + origin_y_);
+  const int row0 = std::max(0, -top);
+  const int row1 = std::min(font::kCellHeight, kHeight - top);
+  // Glyph pixels are opaque white, so they take the draw colour as it is.
+  const std::uint32_t ink = r_ | g_ << 8 | b_ << 16 | pixel::kOpaque;
   for (const char c : text) {
     if (left >= kWidth) break;  // the rest is off the picture
     const font::Glyph* glyph = font::GlyphOf(static_cast<unsigned char>(c));
     if (glyph == nullptr) continue;
-    for (int row = 0; row < font::kCellHeight; ++row) {
-      const int py = top + row;
-      const unsigned bits = (*glyph)[static_cast<std::size_t>(row)];
-      if (bits == 0 || py < 0 || py >= kHeight) continue;
-      for (int col = 0; col < font::kCellWidth; ++col) {
-        const int px = left + col;
-        if ((bits & (0x80u >> col)) == 0 || px < 0 || px >= kWidth) continue;
-        std::uint8_t* dst = &pixels_[static_cast<std::size_t>(py * kWidth + px) * 4u];
-        dst[0] = r_;  // glyph pixels are opaque white, times the draw colour
-        dst[1] = g_;
-        dst[2] = b_;
+    // The glyph's columns that lie on the picture, as a mask in the rows' bit order.
+    unsigned visible = 0xffu;
+    if (left < 0) visible = left > -font::kCellWidth ? visible >> -left : 0;
+    if (left > kWidth - font::kCellWidth) visible &= 0xffu << (left - (kWidth - font::kCellWidth));
+    for (int row = row0; row < row1 && visible != 0; ++row) {
+      unsigned bits = (*glyph)[static_cast<std::size_t>(row)] & visible;
+      std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + row) * kWidth) * 4u];
+      for (int col = 0; bits != 0; ++col, bits = (bits << 1) & 0xffu) {
+        if (bits & 0x80u) pixel::Store(line + (left + col) * 4, ink);
       }
     }
     left += font::kAdvance;

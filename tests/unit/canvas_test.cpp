@@ -166,7 +166,8 @@ TEST(Canvas, DrawsWhereAndWhatTheCallsSay) {
   }
 }
 
-// Every alpha and every colour factor, against the exact rounded result.
+// Every alpha and a spread of colour factors against the exact rounded result, with the cell
+// whole and cut by the left edge (so that rows end in pixels drawn one at a time).
 TEST(Canvas, BlendsAndMultipliesExactly) {
   Picture ramp{16, 16, {}};
   for (int i = 0; i < 256; ++i) {
@@ -174,24 +175,25 @@ TEST(Canvas, BlendsAndMultipliesExactly) {
     ramp.rgba.insert(ramp.rgba.end(), {v, 255, 0, v});  // red and alpha both run 0..255
   }
   const CellImage cell = CellImage::Cut(ramp, 16, 16, 0, 1);
-  for (const int color : {0, 1, 77, 128, 254, 255}) {
-    for (const int under : {0, 99, 255}) {
-      Canvas canvas;
-      canvas.SetDrawColor(under, under, under);
-      canvas.FillRect(0, 0, 16, 16);
-      canvas.SetDrawColor(color, color, color);
-      canvas.DrawCell(cell, 0, 0, 0);
-      for (int i = 0; i < 256; ++i) {
-        const auto mul = [](int a, int b) { return static_cast<int>(std::lround(a * b / 255.0)); };
-        const auto mix = [](int s, int d, int a) {
-          return static_cast<int>(std::lround((s * a + d * (255 - a)) / 255.0));
-        };
-        const int a = i;
-        const Rgb expected = a == 0 ? Rgb{under, under, under}
-                                    : Rgb{mix(mul(i, color), under, a), mix(mul(255, color), under, a),
-                                          mix(0, under, a)};
-        ASSERT_EQ(At(canvas, i % 16, i / 16), expected)
-            << "colour " << color << " over " << under << " alpha " << a;
+  const auto mul = [](int a, int b) { return static_cast<int>(std::lround(a * b / 255.0)); };
+  const auto mix = [](int s, int d, int a) {
+    return static_cast<int>(std::lround((s * a + d * (255 - a)) / 255.0));
+  };
+  for (const int shift : {0, 1}) {
+    for (const int color : {0, 1, 77, 128, 254, 255}) {
+      for (const int under : {0, 99, 255}) {
+        Canvas canvas;
+        canvas.SetDrawColor(under, under, under);
+        canvas.FillRect(0, 0, 16, 16);
+        canvas.SetDrawColor(color, color, color);
+        canvas.DrawCell(cell, static_cast<float>(-shift), 0, 0);
+        for (int a = 0; a < 256; ++a) {
+          const int x = a % 16 - shift;
+          if (x < 0) continue;
+          const Rgb expected{mix(mul(a, color), under, a), mix(mul(255, color), under, a), mix(0, under, a)};
+          ASSERT_EQ(At(canvas, x, a / 16), expected)
+              << "colour " << color << " over " << under << " alpha " << a << " shift " << shift;
+        }
       }
     }
   }

@@ -1,0 +1,94 @@
+// Passes of the headless game a second: a figure walking a typical level, with and without
+// cell images to draw (wander-sim draws cells only for --shot, with gfx.png).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "flow/engine.h"
+#include "game/headless_run.h"
+#include "level/level_file.h"
+#include "level/level_text.h"
+
+namespace wander {
+namespace {
+
+// 100 x 20 cells: a floor with steps, coins and walls at both ends, so the figure walks to
+// and fro for ever.
+std::string TypicalLevelText() {
+  std::string text = "size 100 20\nlayer 0 ground 0 auto-on 0\nkey . air\nkey # solid-1\n"
+                     "key - none\nkey S spawn\nkey c coin\nback\n";
+  for (int row = 0; row < 20; ++row) {
+    std::string line(100, '.');
+    line[0] = line[99] = '#';
+    if (row == 19) line.assign(100, '#');
+    if (row == 18) {
+      for (int c = 20; c < 100; c += 20) line[static_cast<std::size_t>(c)] = '#';
+    }
+    text += line + "\n";
+  }
+  text += "front\n";
+  for (int row = 0; row < 20; ++row) {
+    std::string line(100, '-');
+    if (row == 2) line[3] = 'S';
+    if (row == 17) {
+      for (int c = 5; c < 95; c += 3) line[static_cast<std::size_t>(c)] = 'c';
+    }
+    text += line + "\n";
+  }
+  return text;
+}
+
+CellImages BusyCells() {
+  Picture picture{128, 128, std::vector<std::uint8_t>(128 * 128 * 4)};
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i) {
+    const std::size_t pixel = i / 4;
+    const std::uint8_t alpha = pixel % 8 == 0 ? 128 : (pixel % 3 == 0 ? 0 : 255);
+    picture.rgba[i] = i % 4 == 3 ? alpha : static_cast<std::uint8_t>(i * 7);
+  }
+  return {CellImage::Cut(picture, 8, 8, 0, 256), CellImage::Cut(picture, 16, 16, 0, 22)};
+}
+
+class TypicalGameDir {
+ public:
+  TypicalGameDir()
+      : path_(std::filesystem::temp_directory_path() /
+              ("wander-play-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_ / "maps");
+    const std::vector<std::uint8_t> bytes =
+        WriteLevel(ParseLevelText(TypicalLevelText(), "typical"));
+    std::ofstream(path_ / "maps" / "01-typical.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~TypicalGameDir() { std::filesystem::remove_all(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void BM_HeadlessPass(benchmark::State& state) {
+  const TypicalGameDir dir;
+  HeadlessRun run(dir.path(), InputScript::Parse("0 R\n", "bench"),
+                  state.range(0) != 0 ? BusyCells() : CellImages{});
+  for (auto _ : state) run.Step();
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(state.range(0) != 0 ? "drawing cells" : "no cell images");
+}
+BENCHMARK(BM_HeadlessPass)->Arg(0)->Arg(1);
+
+// The game's tick alone, without the frame.
+void BM_EngineUpdate(benchmark::State& state) {
+  const TypicalGameDir dir;
+  HeadlessRun run(dir.path(), InputScript::Parse("0 R\n", "bench"));
+  run.Step();
+  World& world = run.world();
+  for (auto _ : state) Engine::Update(world, 0, 0, 0, 0);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EngineUpdate);
+
+}  // namespace
+}  // namespace wander

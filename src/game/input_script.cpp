@@ -69,6 +69,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
         case 'L': AddPress(counts.left); break;
         case 'R': AddPress(counts.right); break;
         default:
+          if (IsBlank(key)) throw fail("the keys of a pass are written together, as in \"UD\"");
           throw fail(std::string("unknown key '") + key + "': keys are U, D, L and R");
       }
     }

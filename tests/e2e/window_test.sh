@@ -4,7 +4,9 @@
 # CASE: size | screenshot | arrow | escape | close | missing-gfx | small-gfx | no-display.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
-case_name=$1 wander=$2 tool=$3 closer=$4
+case_name=$1
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+wander=$(absolute "$2") tool=$(absolute "$3") closer=$(absolute "$4")
 bound=30  # seconds any one wait may take on a loaded machine
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wander-e2e.XXXXXX")
@@ -55,10 +57,14 @@ start_game() {
   game_pid=$(cat "$work/pid")
 }
 
+window_shown() {
+  [ -s "$work/status" ] && fail "the game ended early, status $(cat "$work/status")"
+  wid=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
+  [ -n "$wid" ]
+}
+
 find_window() {
-  wid=$(timeout "$bound" xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
-    fail "no window appeared"
-  [ -n "$wid" ] || fail "no window appeared"
+  wait_for window_shown || fail "no window appeared"
   timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
 }
 

@@ -80,7 +80,7 @@ BENCHMARK(BM_DrawString);
 
 // One frame as the game draws it: clear, the back and front grids of the 25x17 visible cells,
 // the figures, the status strip's cells and its two texts: 950 cells in all.
-void BM_Frame(benchmark::State& state, bool noise) {
+void BM_Frame950Cells(benchmark::State& state, bool noise) {
   const CellImage tiles = noise ? MakeNoiseCells(8, 8, 256) : MakeArtCells(8, 8, 256);
   const CellImage figures = noise ? MakeNoiseCells(16, 16, 22) : MakeArtCells(16, 16, 22);
   Canvas canvas;
@@ -108,8 +108,8 @@ void BM_Frame(benchmark::State& state, bool noise) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK_CAPTURE(BM_Frame, art, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Frame, noise, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame950Cells, art, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame950Cells, noise, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wander

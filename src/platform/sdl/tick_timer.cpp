@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_keys.h"
+#include "platform/tick_schedule.h"
 
 namespace wander {
 namespace {
@@ -40,11 +41,7 @@ void TickTimer::WaitTick(SdlKeys& keys) {
       std::this_thread::sleep_for(std::chrono::nanoseconds(left * 1'000'000'000 / frequency_));
     }
   }
-  // The next tick keeps the timer's phase; if the game fell behind by more than a period, the
-  // ticks it missed are skipped rather than run back to back.
-  const std::uint64_t now = SDL_GetPerformanceCounter();
-  deadline_ += period_;
-  if (deadline_ <= now) deadline_ += ((now - deadline_) / period_ + 1) * period_;
+  deadline_ = NextTick(deadline_, SDL_GetPerformanceCounter(), period_);
 }
 
 }  // namespace wander

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     wander::art::WritePngWhole(out, atlas.picture);
     if (!sheet.empty()) wander::art::WritePngWhole(sheet, wander::art::DrawContactSheet(atlas));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "wander-gfx: %s\n", e.what());
+    std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
   return 0;

@@ -116,7 +116,7 @@ Atlas BuildAtlas(const std::string& art_dir) {
       throw Error(art_dir, Named(CellSize::kFigure, m) + " is drawn by the game but defined by no source");
     }
   }
-  for (int n = 1; n < kTileCells; ++n) {
+  for (int n = 1; n < kTileCells; ++n) {  // tile 0 is a quarter of figure 0
     if (GameDrawsTile(n) && n != kAirTile && !table.sources().contains({CellSize::kTile, n})) {
       throw Error(art_dir, Named(CellSize::kTile, n) + " is drawn by the game but defined by no source");
     }
@@ -153,9 +153,9 @@ void WritePngWhole(const std::string& path, const Picture& picture, int scale) {
   const std::string partial = path + ".partial";
   try {
     WritePng(partial, picture, scale);
-  } catch (...) {
+  } catch (const Error& e) {
     std::remove(partial.c_str());
-    throw;
+    throw Error(path, e.message());  // the reader asked for `path`, not our temporary name
   }
   if (std::rename(partial.c_str(), path.c_str()) != 0) {
     const std::string reason = std::strerror(errno);

@@ -1,5 +1,6 @@
 #include "contact_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Measures the running game in a window on a virtual X server: its CPU use over 10 s and the
 # period of its passes (median, p99, and how many passes fall in 10 s; 500 is exact pace).
-#   bench/measure-game.sh [BUILD-FOLDER]     (default: build)
+#   bench/measure-game.sh [BUILD-FOLDER] [walking]     (default: build)
+# "walking" presses Right first, so that a figure walks and the picture changes every pass.
 # Plays the built game folder if it has levels, else the end-to-end tests' fixture room.
 set -euo pipefail
 build=${1:-build}
+mode=${2:-waiting}
 wander="$build/bin/wander"
 seconds=10
 [ -x "$wander" ] || { echo "no $wander: build first" >&2; exit 1; }
@@ -42,6 +44,7 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
 sleep 1  # past start-up
+if [ "$mode" = walking ]; then xdotool key Right; sleep 1; fi
 game_before=$(cpu_ticks "$game_pid") xvfb_before=$(cpu_ticks "$xvfb_pid") t0=$(date +%s.%N)
 sleep "$seconds"
 game_after=$(cpu_ticks "$game_pid") xvfb_after=$(cpu_ticks "$xvfb_pid") t1=$(date +%s.%N)

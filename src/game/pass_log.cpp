@@ -17,7 +17,8 @@ PassLog::~PassLog() {
     std::fprintf(stderr, "%s: cannot write the pass log\n", path_.c_str());
     return;
   }
-  for (std::int64_t start : starts_) std::fprintf(file.get(), "%lld\n", static_cast<long long>(start));
+  for (std::int64_t start : starts_)
+    std::fprintf(file.get(), "%lld\n", static_cast<long long>(start));
 }
 
 void PassLog::PassStarts() {

@@ -27,8 +27,7 @@ std::string Environment(const char* name) {
 
 int RunGame() {
   // The picture first: a missing or bad gfx.png ends the game before any window opens.
-  const wander::CellImages images =
-      wander::CutGameCells(wander::ReadPng("gfx.png"), "gfx.png");
+  const wander::CellImages images = wander::CutGameCells(wander::ReadPng("gfx.png"), "gfx.png");
 
   wander::SdlVideo video(!Environment("SDL_VIDEODRIVER").empty());
   wander::TickTimer timer(50.0);

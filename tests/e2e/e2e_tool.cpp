@@ -61,9 +61,9 @@ std::vector<std::uint8_t> FixtureLevel() {
   std::vector<std::uint8_t> out;
   PutInt(out, kMapW);
   PutInt(out, kMapH);
-  PutInt(out, 1);   // one layer
-  out.push_back(0); // ground
-  out.push_back(0); // no auto-on
+  PutInt(out, 1);    // one layer
+  out.push_back(0);  // ground
+  out.push_back(0);  // no auto-on
   for (int row = 0; row < kMapH; ++row) {
     for (int column = 0; column < kMapW; ++column) {
       const bool wall = row == kMapH - 1 || column == 0 || column == kMapW - 1;
@@ -85,7 +85,8 @@ void MakeFixture(const std::filesystem::path& dir) {
   wander::WritePng((dir / "gfx.png").string(), FixtureArt(128));
   const std::vector<std::uint8_t> level = FixtureLevel();
   std::ofstream file(dir / "maps" / "01-room.dat", std::ios::binary);
-  file.write(reinterpret_cast<const char*>(level.data()), static_cast<std::streamsize>(level.size()));
+  file.write(reinterpret_cast<const char*>(level.data()),
+             static_cast<std::streamsize>(level.size()));
   if (!file) throw std::runtime_error("cannot write the fixture level");
 }
 
@@ -99,7 +100,8 @@ class NoKeys : public wander::KeyInput {
 // The first pass of a new game in `dir`, drawn in-process: the frame the window shows until
 // a key is pressed.
 Canvas FirstFrame(const std::string& dir) {
-  const wander::CellImages images = wander::CutGameCells(wander::ReadPng(dir + "/gfx.png"), "gfx.png");
+  const wander::CellImages images =
+      wander::CutGameCells(wander::ReadPng(dir + "/gfx.png"), "gfx.png");
   wander::World world;
   wander::LoadMaps(world, dir);
   world.gamestate = wander::kNewGame;
@@ -149,13 +151,15 @@ std::string Check(const Picture& shot, const Canvas& expected, bool prompt) {
   }
   for (int y = 0; y < kStripBottom; ++y) {
     for (int x = kStripTextLeft; x < kStripTextRight; ++x) {
-      if (!(At(small, x, y) == At(expected, x, y))) return "the status strip differs at " + Where(x, y);
+      if (!(At(small, x, y) == At(expected, x, y)))
+        return "the status strip differs at " + Where(x, y);
     }
   }
   int prompt_pixels = 0, still_white = 0;
   for (int y = kPromptTop; y < kPromptBottom; ++y) {
     for (int x = 0; x < Canvas::kWidth; ++x) {
-      if (prompt && !(At(small, x, y) == At(expected, x, y))) return "the prompt area differs at " + Where(x, y);
+      if (prompt && !(At(small, x, y) == At(expected, x, y)))
+        return "the prompt area differs at " + Where(x, y);
       if (At(expected, x, y).white()) {
         ++prompt_pixels;
         if (At(small, x, y).white()) ++still_white;
@@ -169,7 +173,9 @@ std::string Check(const Picture& shot, const Canvas& expected, bool prompt) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE | check SHOT DIR prompt|no-prompt\n");
+  std::fprintf(
+      stderr,
+      "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE | check SHOT DIR prompt|no-prompt\n");
   return 2;
 }
 
@@ -187,7 +193,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (args.size() == 4 && args[0] == "check" && (args[3] == "prompt" || args[3] == "no-prompt")) {
-      const std::string why = Check(wander::ReadPng(args[1]), FirstFrame(args[2]), args[3] == "prompt");
+      const std::string why =
+          Check(wander::ReadPng(args[1]), FirstFrame(args[2]), args[3] == "prompt");
       if (why.empty()) return 0;
       std::fprintf(stderr, "%s\n", why.c_str());
       return 1;

@@ -26,7 +26,8 @@ Picture Numbered(int width, int height) {
 
 // The picture position of a cell's pixel (cx, cy).
 std::pair<int, int> Origin(const CellImage& image, int cell, int cx, int cy) {
-  const std::uint8_t* px = image.Cell(cell) + (static_cast<std::size_t>(cy) * image.cell_width() + cx) * 4;
+  const std::uint8_t* px =
+      image.Cell(cell) + (static_cast<std::size_t>(cy) * image.cell_width() + cx) * 4;
   return {px[0], px[1]};
 }
 
@@ -35,9 +36,9 @@ TEST(CellImage, CutsRowByRowFromTheFirstCell) {
   const Picture picture = Numbered(20, 19);
   const CellImage image = CellImage::Cut(picture, 8, 8, 1, 3);
   ASSERT_EQ(image.count(), 3);
-  EXPECT_EQ(Origin(image, 0, 0, 0), std::make_pair(8, 0));   // source cell 1
-  EXPECT_EQ(Origin(image, 1, 0, 0), std::make_pair(0, 8));   // source cell 2 starts row 2
-  EXPECT_EQ(Origin(image, 2, 7, 7), std::make_pair(15, 15)); // source cell 3, last pixel
+  EXPECT_EQ(Origin(image, 0, 0, 0), std::make_pair(8, 0));    // source cell 1
+  EXPECT_EQ(Origin(image, 1, 0, 0), std::make_pair(0, 8));    // source cell 2 starts row 2
+  EXPECT_EQ(Origin(image, 2, 7, 7), std::make_pair(15, 15));  // source cell 3, last pixel
   EXPECT_EQ(image.Cell(3), nullptr);
   EXPECT_EQ(image.Cell(-1), nullptr);
 }
@@ -47,7 +48,8 @@ TEST(CellImage, CellsPastThePictureYieldNothing) {
   struct Case {
     int first, count, expected;
   };
-  for (const Case c : {Case{0, 4, 4}, Case{0, 10, 4}, Case{3, 5, 1}, Case{4, 1, 0}, Case{9, 2, 0}}) {
+  for (const Case c :
+       {Case{0, 4, 4}, Case{0, 10, 4}, Case{3, 5, 1}, Case{4, 1, 0}, Case{9, 2, 0}}) {
     SCOPED_TRACE("first " + std::to_string(c.first) + " count " + std::to_string(c.count));
     const CellImage image = CellImage::Cut(picture, 8, 8, c.first, c.count);
     EXPECT_EQ(image.count(), c.expected);
@@ -61,9 +63,9 @@ TEST(CellImage, GameCellsNeedRoomForBothCuts) {
     int width, height;
     bool fits;
   };
-  for (const Case c : {Case{128, 128, true}, Case{256, 64, true}, Case{130, 135, true},
-                       Case{127, 128, false}, Case{128, 127, false}, Case{2048, 8, false},
-                       Case{0, 0, false}}) {
+  for (const Case c :
+       {Case{128, 128, true}, Case{256, 64, true}, Case{130, 135, true}, Case{127, 128, false},
+        Case{128, 127, false}, Case{2048, 8, false}, Case{0, 0, false}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     const Picture picture = Numbered(c.width, c.height);
     if (c.fits) {

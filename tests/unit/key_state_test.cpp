@@ -47,8 +47,8 @@ TEST(KeyState, EventSequencesGiveTheirCountsAndHeldStates) {
        {Down(), Focus(), Repeat(), Held(false), Count(0)}},
       {"a fresh press after the focus change counts",
        {Down(), Up(), Focus(), Down(), Count(1), Held(true)}},
-      {"Escape is held while down", {Down(Key::Escape), Held(true, Key::Escape), Up(Key::Escape),
-                                     Held(false, Key::Escape)}},
+      {"Escape is held while down",
+       {Down(Key::Escape), Held(true, Key::Escape), Up(Key::Escape), Held(false, Key::Escape)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

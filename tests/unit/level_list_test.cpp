@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "error.h"
 #include "game/pass.h"
@@ -28,7 +27,8 @@ class LevelList : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  void MakeMaps(const std::vector<std::string>& files, const std::vector<std::string>& folders = {}) {
+  void MakeMaps(const std::vector<std::string>& files,
+                const std::vector<std::string>& folders = {}) {
     fs::create_directories(dir_ / "maps");
     for (const std::string& name : files) std::ofstream(dir_ / "maps" / name) << "x";
     for (const std::string& name : folders) fs::create_directories(dir_ / "maps" / name);
@@ -43,9 +43,9 @@ TEST_F(LevelList, TakesDatNamesInByteOrder) {
   MakeMaps({"b.dat", "a.dat", "notes.txt", "B.dat", "a0.dat", "10-end.dat", "02-start.dat"});
   World world;
   LoadMaps(world, dir_.string());
-  EXPECT_EQ(world.maps, (std::vector<std::string>{"maps\\02-start.dat", "maps\\10-end.dat",
-                                                  "maps\\B.dat", "maps\\a.dat", "maps\\a0.dat",
-                                                  "maps\\b.dat"}));
+  EXPECT_EQ(world.maps,
+            (std::vector<std::string>{"maps\\02-start.dat", "maps\\10-end.dat", "maps\\B.dat",
+                                      "maps\\a.dat", "maps\\a0.dat", "maps\\b.dat"}));
   EXPECT_EQ(world.levelcount, 6);
 }
 

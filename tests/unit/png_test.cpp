@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-#include <zlib.h>
 
 #include "error.h"
 
@@ -84,18 +83,23 @@ TEST(Png, DecodesEveryStoredFormatToStraightRgba) {
       {"palette with transparency",
        EncodePng(3, 2, {PNG_COLOR_TYPE_PALETTE, 8}, {{0, 1, 1}, {1, 1, 1}}, palette, {0}),
        Px{10, 20, 30, 0}, Px{200, 100, 50, 255}},
-      {"palette 2-bit", EncodePng(3, 2, {PNG_COLOR_TYPE_PALETTE, 2}, {{0b01000000}, {0b00000100}}, palette),
+      {"palette 2-bit",
+       EncodePng(3, 2, {PNG_COLOR_TYPE_PALETTE, 2}, {{0b01000000}, {0b00000100}}, palette),
        Px{200, 100, 50, 255}, Px{200, 100, 50, 255}},
-      {"RGB 8-bit", EncodePng(3, 2, {PNG_COLOR_TYPE_RGB, 8},
-                              {{1, 2, 3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 7, 8, 9}}),
+      {"RGB 8-bit",
+       EncodePng(3, 2, {PNG_COLOR_TYPE_RGB, 8},
+                 {{1, 2, 3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 7, 8, 9}}),
        Px{1, 2, 3, 255}, Px{7, 8, 9, 255}},
       {"RGBA 16-bit",
        EncodePng(3, 2, {PNG_COLOR_TYPE_RGBA, 16},
-                 {{0x12, 0x34, 0xff, 0xff, 0, 0, 0x80, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xab, 0xcd, 0x01, 0x02, 0x03, 0x04, 0xfe, 0xff}}),
+                 {{0x12, 0x34, 0xff, 0xff, 0, 0, 0x80, 0x01, 0, 0, 0, 0,
+                   0,    0,    0,    0,    0, 0, 0,    0,    0, 0, 0, 0},
+                  {0, 0, 0, 0, 0,    0,    0,    0,    0,    0,    0,    0,
+                   0, 0, 0, 0, 0xab, 0xcd, 0x01, 0x02, 0x03, 0x04, 0xfe, 0xff}}),
        Px{0x12, 0xff, 0x00, 0x80}, Px{0xab, 0x01, 0x03, 0xfe}},
-      {"RGB interlaced", EncodePng(3, 2, {PNG_COLOR_TYPE_RGB, 8, true},
-                                   {{1, 2, 3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 7, 8, 9}}),
+      {"RGB interlaced",
+       EncodePng(3, 2, {PNG_COLOR_TYPE_RGB, 8, true},
+                 {{1, 2, 3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 7, 8, 9}}),
        Px{1, 2, 3, 255}, Px{7, 8, 9, 255}},
   };
   for (const Case& c : cases) {
@@ -130,18 +134,23 @@ void ExpectRefused(const std::vector<std::uint8_t>& bytes, const std::string& wh
 }
 
 TEST(Png, BadFilesAreRefusedWithTheFileName) {
-  const std::vector<std::uint8_t> good = EncodePng(3, 2, {PNG_COLOR_TYPE_GRAY, 8}, {{0, 1, 2}, {3, 4, 5}});
+  const std::vector<std::uint8_t> good =
+      EncodePng(3, 2, {PNG_COLOR_TYPE_GRAY, 8}, {{0, 1, 2}, {3, 4, 5}});
   ExpectRefused({}, "empty");
   ExpectRefused({'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a PNG");
   ExpectRefused(std::vector<std::uint8_t>(good.begin(), good.begin() + 8), "signature only");
-  ExpectRefused(std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), "cut short");
+  ExpectRefused(std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2),
+                "cut short");
   std::vector<std::uint8_t> bad_crc = good;
   bad_crc[20] ^= 0xff;  // inside the header chunk, so its checksum no longer holds
   ExpectRefused(bad_crc, "header checksum");
   // A header that claims a picture of 2^31-1 square: refused before anything is allocated.
   std::vector<std::uint8_t> big = EncodePng(1, 1, {PNG_COLOR_TYPE_GRAY, 8}, {{0}});
   for (int i : {16, 20}) {
-    big[i] = 0x7f; big[i + 1] = 0xff; big[i + 2] = 0xff; big[i + 3] = 0xff;
+    big[i] = 0x7f;
+    big[i + 1] = 0xff;
+    big[i + 2] = 0xff;
+    big[i + 3] = 0xff;
   }
   const png_uint_32 crc = static_cast<png_uint_32>(crc32(0, big.data() + 12, 17));
   big[29] = static_cast<std::uint8_t>(crc >> 24);
@@ -166,8 +175,9 @@ TEST(Png, MissingFileAndFolderNameThePath) {
 
 TEST(Png, WrittenPictureReadsBackScaled) {
   Picture p{2, 1, {1, 2, 3, 4, 250, 251, 252, 253}};
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("wander-png-test-" + std::to_string(::getpid()) + ".png")).string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("wander-png-test-" + std::to_string(::getpid()) + ".png"))
+                               .string();
   WritePng(path, p, 3);
   const Picture back = ReadPng(path);
   std::filesystem::remove(path);

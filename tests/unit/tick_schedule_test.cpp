@@ -11,10 +11,10 @@ TEST(TickSchedule, KeepsThePhaseAndSkipsMissedTicks) {
     std::uint64_t due, now, next;
   };
   // Period 20, ticks at 100, 120, 140, ...
-  for (const Case c : {Case{"on time", 100, 100, 120}, Case{"a little late", 100, 107, 120},
-                       Case{"just short of a period late", 100, 119, 120},
-                       Case{"a whole period late", 100, 120, 140},
-                       Case{"several periods late", 100, 171, 180}}) {
+  for (const Case c :
+       {Case{"on time", 100, 100, 120}, Case{"a little late", 100, 107, 120},
+        Case{"just short of a period late", 100, 119, 120},
+        Case{"a whole period late", 100, 120, 140}, Case{"several periods late", 100, 171, 180}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(NextTick(c.due, c.now, 20), c.next);
   }

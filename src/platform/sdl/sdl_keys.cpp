@@ -43,11 +43,8 @@ void SdlKeys::Pump() {
           state_.CloseAsked();
         }
         break;
-      case SDL_QUIT:
-        state_.CloseAsked();
-        break;
-      default:
-        break;
+      case SDL_QUIT: state_.CloseAsked(); break;
+      default: break;
     }
   }
 }

@@ -18,16 +18,20 @@ void Scale32(const Canvas& canvas, SDL_Surface* surface, int top, int bottom) {
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
   const std::size_t row_bytes = static_cast<std::size_t>(SdlWindow::kWidth) * 4;
   for (int y = top; y < bottom; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * SdlWindow::kScale * surface->pitch);
+    auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) *
+                                                            SdlWindow::kScale * surface->pitch);
     const std::uint8_t* in = canvas.pixels() + static_cast<std::size_t>(y) * Canvas::kWidth * 4;
     for (int x = 0; x < Canvas::kWidth; ++x, in += 4) {
-      const std::uint32_t pixel = (std::uint32_t{in[0]} << f->Rshift) | (std::uint32_t{in[1]} << f->Gshift) |
+      const std::uint32_t pixel = (std::uint32_t{in[0]} << f->Rshift) |
+                                  (std::uint32_t{in[1]} << f->Gshift) |
                                   (std::uint32_t{in[2]} << f->Bshift) | f->Amask;
       for (int k = 0; k < SdlWindow::kScale; ++k) *out++ = pixel;
     }
-    const std::uint8_t* first = base + static_cast<std::size_t>(y) * SdlWindow::kScale * surface->pitch;
+    const std::uint8_t* first =
+        base + static_cast<std::size_t>(y) * SdlWindow::kScale * surface->pitch;
     for (int k = 1; k < SdlWindow::kScale; ++k) {
-      std::memcpy(base + (static_cast<std::size_t>(y) * SdlWindow::kScale + k) * surface->pitch, first, row_bytes);
+      std::memcpy(base + (static_cast<std::size_t>(y) * SdlWindow::kScale + k) * surface->pitch,
+                  first, row_bytes);
     }
   }
 }
@@ -76,11 +80,8 @@ int SdlWindow::OnEvent(void* self, SDL_Event* event) {
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        static_cast<SdlWindow*>(self)->redraw_all_ = true;
-        break;
-      default:
-        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: static_cast<SdlWindow*>(self)->redraw_all_ = true; break;
+      default: break;
     }
   }
   return 0;
@@ -113,7 +114,8 @@ void SdlWindow::Present(const Canvas& canvas) {
     const int top = y;
     while (y < Canvas::kHeight && changed(y)) ++y;
     Scale32(canvas, surface, top, y);
-    bands[static_cast<std::size_t>(count++)] = SDL_Rect{0, top * kScale, kWidth, (y - top) * kScale};
+    bands[static_cast<std::size_t>(count++)] =
+        SDL_Rect{0, top * kScale, kWidth, (y - top) * kScale};
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (count > 0) {

@@ -21,9 +21,9 @@ constexpr std::uint64_t kFineMarginMs = 2;
 
 }  // namespace
 
-TickTimer::TickTimer(double ticks_per_second)
-    : frequency_(SDL_GetPerformanceFrequency()) {
-  period_ = static_cast<std::uint64_t>(std::llround(static_cast<double>(frequency_) / ticks_per_second));
+TickTimer::TickTimer(double ticks_per_second) : frequency_(SDL_GetPerformanceFrequency()) {
+  period_ =
+      static_cast<std::uint64_t>(std::llround(static_cast<double>(frequency_) / ticks_per_second));
   period_ = std::max<std::uint64_t>(period_, 1);
   deadline_ = SDL_GetPerformanceCounter() + period_;
 }

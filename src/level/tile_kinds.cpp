@@ -30,8 +30,22 @@ constexpr std::array<Alias, 6> kAliases = {{{"spike-up", 13},
                                             {"spike-right", 17},
                                             {"spike-left", 21},
                                             {"spike-down", 25},
-                                            {"brick", 39},
+                                            {"brick", 73},  // brick-fill
                                             {"air", kKindAir}}};
+
+// The art draws the solid scenery as four terrain families of fifteen pieces each, in this
+// order, so "stone-top" names the second piece of the stone family (docs/art.md).
+constexpr std::array<std::string_view, 4> kFamilies = {"grass", "stone", "brick", "metal"};
+constexpr std::array<std::string_view, 15> kPieces = {
+    "top-left",        "top",          "top-right",         "left",
+    "fill",            "right",        "bottom-left",       "bottom",
+    "bottom-right",    "inner-top-left", "inner-top-right", "inner-bottom-left",
+    "inner-bottom-right", "fill-variant", "single"};
+// Decoration 99..114 by what the art shows.
+constexpr std::array<std::string_view, 16> kDecorations = {
+    "air",  "grass-tuft", "flowers", "mushroom", "pebbles",     "fence",      "sign",
+    "vine", "chain",      "torch",   "window",   "star",        "cloud-left", "cloud-right",
+    "backdrop-brick", "backdrop-rock"};
 
 constexpr std::int32_t kFirstSolid = 39;   // solid-1
 constexpr std::int32_t kFirstDeco = 99;    // deco-1
@@ -84,6 +98,21 @@ std::optional<std::int32_t> KindFromName(std::string_view name) {
     if (alias.name == name) return alias.kind;
   }
   if (auto kind = Numbered(name, "solid-", kFirstSolid, kSolidCount)) return kind;
+  for (std::size_t f = 0; f < kFamilies.size(); ++f) {
+    const std::string_view family = kFamilies[f];
+    if (name.size() <= family.size() + 1 || !name.starts_with(family) ||
+        name[family.size()] != '-') {
+      continue;
+    }
+    for (std::size_t p = 0; p < kPieces.size(); ++p) {
+      if (name.substr(family.size() + 1) == kPieces[p]) {
+        return kFirstSolid + static_cast<std::int32_t>(f * kPieces.size() + p);
+      }
+    }
+  }
+  for (std::size_t d = 0; d < kDecorations.size(); ++d) {
+    if (kDecorations[d] == name) return kFirstDeco + static_cast<std::int32_t>(d);
+  }
   return Numbered(name, "deco-", kFirstDeco, kDecoCount);
 }
 

@@ -94,7 +94,9 @@ TEST(LevelText, KindNamesAndNumbers) {
   const std::pair<const char*, std::int32_t> cases[] = {
       {"spawn", 0}, {"coin", 8}, {"life", 10}, {"checkpoint", 12}, {"spike-up", 13},
       {"hazard-ceiling-4", 28}, {"switch-floor", 29}, {"switch-block", 33}, {"layer-block-5", 38},
-      {"brick", 39}, {"solid-60", 98}, {"air", 99}, {"deco-1", 99}, {"deco-16", 114},
+      {"brick", 73}, {"solid-60", 98}, {"air", 99}, {"deco-1", 99}, {"deco-16", 114},
+      {"grass-top-left", 39}, {"stone-top", 55}, {"brick-single", 83}, {"metal-single", 98},
+      {"torch", 108}, {"backdrop-rock", 114},
       {"0", 0}, {"115", 115}, {"255", 255}};
   for (const auto& [name, kind] : cases) {
     const LevelData level = ParseLevelText(head + "key x " + name + "\n", "kinds.txt");

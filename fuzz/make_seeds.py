@@ -68,6 +68,12 @@ def main():
         "front-layer-out": header + struct.pack("<BiBBi", 40, 0, 1, 0, 7),
         "cells-cut": good[: len(good) - 3],
         "front-cut": header + struct.pack("<BiBB", 40, 0, 1, 0),
+        # The rest of the loader tests' table (tests/unit/level_file_test.cpp).
+        "second-cell-missing": struct.pack("<iii", 2, 1, 1) + b"\1\0" + struct.pack("<BiBBi", 40, 0, 1, 0, 0),
+        "many-layers-announced": struct.pack("<iii", 1, 1, 2000000000),
+        "too-many-cells": struct.pack("<iii", 4096, 1025, 1) + b"\1\0",
+        "no-spawn-marker": header + struct.pack("<BiBBi", 40, 0, 1, COIN, 0),
+        "spawn-only-in-back": header + struct.pack("<Bi", SPAWN, 0) + b"\0",
     }
     write("level_file", "example.dat", example())
     write("level_file", "room.dat", good)

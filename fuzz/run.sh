@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of BUILD (the fuzz build folder) for SECONDS each, one after the other,
-# on top of the seed corpus fuzz/corpus/<target>/. What a run finds is kept in
+# on top of the seed corpus fuzz/corpus/<target>/ and the game's own levels. What a run finds is kept in
 # BUILD/corpus/<target>/ for the next run; a fault is kept in BUILD/artifacts/<target>/.
 # Prints the executions and the coverage each target reached (also kept in
 # BUILD/fuzz-<target>.result); fails if any target found a fault.
@@ -13,6 +13,21 @@ shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(level_file level_text game)
+
+# Seeds made at run time from the game's own files, so they follow every change to them: the
+# shipped level texts and the test fixtures, the compiled levels of BUILD/game/maps, and each
+# compiled level with its recorded solution for the whole game.
+seeds=$(mktemp -d "$build/seeds.XXXXXX")
+trap 'rm -rf "$seeds"' EXIT
+mkdir -p "$seeds/level_file" "$seeds/level_text" "$seeds/game"
+cp "$here"/../assets/levels/*.txt "$here"/../tests/fixtures/levels/*.txt "$seeds/level_text/" 2>/dev/null
+for level in "$build"/game/maps/*.dat; do
+  [ -e "$level" ] || continue
+  name=$(basename "$level" .dat)
+  cp "$level" "$seeds/level_file/"
+  solution="$here/../assets/levels/$name.solution"
+  [ -e "$solution" ] && { cat "$level"; printf '\nKEYS\n'; cat "$solution"; } >"$seeds/game/$name"
+done
 
 failed=()
 for target in "${targets[@]}"; do
@@ -28,7 +43,7 @@ for target in "${targets[@]}"; do
   # -timeout: an input that takes seconds is a hang. The longest seed sets the longest input.
   "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$target/" \
-    "$build/corpus/$target" "$here/corpus/$target" >"$log" 2>&1
+    "$build/corpus/$target" "$here/corpus/$target" "$seeds/$target" >"$log" 2>&1
   status=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   line=$(grep -E '^#[0-9]+' "$log" | grep -E 'cov: ' | tail -1)

@@ -69,11 +69,36 @@ void OpenBorder(const LevelData& level, const std::vector<bool>& switchable,
   }
 }
 
+// A figure enters 4 pixels right of and 12 below a spawn cell's corner, its feet 4 pixels deep
+// in the row below. Where that row is solid under either half of the figure, landing lifts it
+// only to the row's top pixel, which still counts as floor: the figure sticks there for good.
+void SpawnInGround(const LevelData& level, std::vector<LevelWarning>& warnings) {
+  auto solid = [&](std::int32_t column, std::int32_t row) {
+    const TTile* back = level.backmap.At(column, row);
+    const TTile* front = level.frontmap.At(column, row);
+    return (back != nullptr && IsSolidKind(back->idx)) ||
+           (front != nullptr && IsSolidKind(front->idx));
+  };
+  for (std::int32_t row = 0; row < level.maph; ++row) {
+    for (std::int32_t column = 0; column < level.mapw; ++column) {
+      const TTile* tile = level.frontmap.At(column, row);
+      if (tile == nullptr || (tile->idx != kKindSpawn && tile->idx != kKindCheckpoint)) continue;
+      if (solid(column, row + 1) || solid(column + 1, row + 1)) {
+        warnings.push_back({true, column, row,
+                            "a figure spawned at this " + KindName(tile->idx) +
+                                " starts inside the ground below it and sticks: leave one free "
+                                "row between it and the floor"});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<LevelWarning> FindPlayWarnings(const LevelData& level) {
   std::vector<LevelWarning> warnings;
   OpenBorder(level, SwitchableLayers(level), warnings);
+  SpawnInGround(level, warnings);
 
   Tally undrawn;
   std::map<std::int32_t, Tally> back_only;

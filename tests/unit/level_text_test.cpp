@@ -192,5 +192,25 @@ TEST(LevelChecks, WarnsAboutWhatPlaysBadly) {
   EXPECT_EQ(messages, expected);
 }
 
+TEST(LevelChecks, SpawnCellsRightAboveTheGroundAreWarnedOf) {
+  // A spawn marker and a checkpoint right above the floor stick; checkpoints with a free row
+  // under them are fine.
+  const std::string text =
+      "size 8 4\nlayer 0 ground 0 auto-on 0\n"
+      "key # solid-1\nkey . air\nkey S spawn\nkey K checkpoint\nkey - none\n"
+      "back\n#......#\n#......#\n#......#\n########\n"
+      "front\n--K-----\n----K---\n-S---K--\n--------\n";
+  std::vector<std::string> messages;
+  for (const LevelWarning& w : FindPlayWarnings(ParseLevelText(text, "s.txt"))) {
+    messages.push_back(std::to_string(w.column) + "," + std::to_string(w.row) + " " + w.message);
+  }
+  const std::vector<std::string> expected = {
+      "1,2 a figure spawned at this spawn starts inside the ground below it and sticks: leave one "
+      "free row between it and the floor",
+      "5,2 a figure spawned at this checkpoint starts inside the ground below it and sticks: leave "
+      "one free row between it and the floor"};
+  EXPECT_EQ(messages, expected);
+}
+
 }  // namespace
 }  // namespace wander

@@ -32,11 +32,11 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DWANDER_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-# The fuzz targets (fuzz/README.md), with clang, and the compiled levels they take as seeds.
+# The fuzz targets (fuzz/README.md), with clang, and the game folder they take seeds from.
 build-fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DWANDER_FUZZ=ON -DWANDER_TESTS=OFF -DWANDER_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers wander_levels
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers wander_levels wander_gfx_png
 
 # Runs every fuzz target for FUZZ_SECONDS on top of fuzz/corpus.
 fuzz: build-fuzz

@@ -12,14 +12,15 @@ seconds=${2:?usage: fuzz/run.sh BUILD SECONDS [TARGET...]}
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level_file level_text game)
+[ ${#targets[@]} -eq 0 ] && targets=(level_file level_text game picture)
 
 # Seeds made at run time from the game's own files, so they follow every change to them: the
-# shipped level texts and the test fixtures, the compiled levels of BUILD/game/maps, and each
-# compiled level with its recorded solution for the whole game.
+# shipped level texts and the test fixtures, the compiled levels of BUILD/game/maps, each
+# compiled level with its recorded solution for the whole game, and BUILD/game/gfx.png.
 seeds=$(mktemp -d "$build/seeds.XXXXXX")
 trap 'rm -rf "$seeds"' EXIT
-mkdir -p "$seeds/level_file" "$seeds/level_text" "$seeds/game"
+mkdir -p "$seeds/level_file" "$seeds/level_text" "$seeds/game" "$seeds/picture"
+cp "$build/game/gfx.png" "$seeds/picture/" 2>/dev/null
 cp "$here"/../assets/levels/*.txt "$here"/../tests/fixtures/levels/*.txt "$seeds/level_text/" 2>/dev/null
 for level in "$build"/game/maps/*.dat; do
   [ -e "$level" ] || continue

@@ -13,6 +13,8 @@ void LevelFile(std::span<const std::uint8_t> bytes);
 void LevelText(std::span<const std::uint8_t> bytes);
 // The whole game: a level file and a key script, a few hundred passes of the real loop pass.
 void Game(std::span<const std::uint8_t> bytes);
+// gfx.png: the PNG decoder and cutting the game's cells.
+void Gfx(std::span<const std::uint8_t> bytes);
 
 // Ends the process with a message when a promise of the game does not hold.
 [[noreturn]] void Fail(const char* what);

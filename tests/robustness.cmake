@@ -6,7 +6,7 @@ add_executable(wander-fuzz-replay ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
                ${WANDER_FUZZ_REPLAY_SOURCES})
 target_link_libraries(wander-fuzz-replay PRIVATE wander_core wander_warnings)
 
-foreach(target level_file level_text game)
+foreach(target level_file level_text game picture)
   if(EXISTS ${CMAKE_SOURCE_DIR}/fuzz/${target}_target.cpp)
     add_test(NAME fuzz_corpus.${target}
              COMMAND wander-fuzz-replay ${target} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${target})

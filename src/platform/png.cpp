@@ -68,6 +68,14 @@ Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) 
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
+  // Deflate packs at most 1032 bytes into one: a header that claims more pixel data than the
+  // file can hold is refused before the picture is allocated (a few bytes could ask for 1 GiB).
+  const std::uint64_t stored = std::uint64_t{height} * png_get_rowbytes(png, info);
+  if (stored > 1032u * std::uint64_t{bytes.size()}) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    throw Error(name, "corrupt PNG picture: its header claims " + std::to_string(width) + "x" +
+                          std::to_string(height) + " pixels, more than the file holds");
+  }
   // Whatever the stored format (palette, grey, 16-bit, interlaced), decode to 8-bit RGBA.
   png_set_expand(png);
   png_set_strip_16(png);

@@ -114,6 +114,8 @@ d=$(fresh); echo "this is not a picture" >"$d/gfx.png"
 expect_refusal "gfx.png that is not a PNG (text)" wander "$d" gfx.png
 d=$(fresh); printf 'GIF89a\1\0\1\0\0\0\0;' >"$d/gfx.png"
 expect_refusal "gfx.png that is a GIF" wander "$d" gfx.png
+d=$(fresh); cp "$here/huge-claim.png" "$d/gfx.png"
+expect_refusal "gfx.png of 334 bytes whose header claims 16384x16384 pixels" wander "$d" gfx.png
 d=$(fresh); "$bin/png-variant" "$game/gfx.png" "$d/gfx.png" crop64
 expect_refusal "gfx.png of 64x64 pixels, too small" wander "$d" gfx.png
 d=$(fresh); rm "$d/gfx.png"; mkdir "$d/gfx.png"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "level/level_file.h"
 #include "platform/files.h"
@@ -42,6 +43,24 @@ const std::string& Path() {
   static const std::string path = LargeLevelPath();
   return path;
 }
+
+// The floor: the same file read into memory in one call.
+void BM_ReadLargeLevelOneCall(benchmark::State& state) {
+  const std::size_t size = static_cast<std::size_t>(std::filesystem::file_size(Path()));
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes(size);
+    std::FILE* file = std::fopen(Path().c_str(), "rb");
+    if (file == nullptr) {
+      state.SkipWithError("cannot open the large level");
+      break;
+    }
+    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, size, file));
+    std::fclose(file);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_ReadLargeLevelOneCall)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargeLevelFileOnly(benchmark::State& state) {
   Path();  // written once, outside the timing

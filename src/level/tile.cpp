@@ -1,5 +1,7 @@
 #include "level/tile.h"
 
+#include <array>
+
 namespace wander {
 namespace {
 
@@ -12,7 +14,7 @@ struct Look {
 };
 
 // Step 1 of GetFrame: the kind's base cell, cell count and animation mode.
-Look LookOf(std::int32_t idx) {
+constexpr Look LookRule(std::int32_t idx) {
   switch (idx) {
     case 0: return {76, 4, Mode::kLooping};
     case 1: return {92, 4, Mode::kLooping};
@@ -33,6 +35,21 @@ Look LookOf(std::int32_t idx) {
   if (idx >= 29 && idx < 39) return {160 + 2 * (idx - 29), 1, Mode::kStatic};
   if (idx >= 39 && idx < 115) return {idx + 141, 1, Mode::kStatic};
   return {0, 1, Mode::kStatic};
+}
+
+// The rule above as a table for the kinds a level file can hold: every drawn cell and every
+// collision probe asks it, so it must not cost a chain of tests.
+constexpr std::int32_t kTableKinds = 256;
+constexpr std::array<Look, kTableKinds> kLooks = [] {
+  std::array<Look, kTableKinds> looks{};
+  for (std::int32_t idx = 0; idx < kTableKinds; ++idx) {
+    looks[static_cast<std::size_t>(idx)] = LookRule(idx);
+  }
+  return looks;
+}();
+
+Look LookOf(std::int32_t idx) {
+  return idx >= 0 && idx < kTableKinds ? kLooks[static_cast<std::size_t>(idx)] : LookRule(idx);
 }
 
 constexpr std::int32_t kTicksPerCell = 5;

@@ -27,12 +27,9 @@ std::uint8_t Channel(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 
 }  // namespace
 
 void Canvas::ClearScreen() {
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = 0;
-    pixels_[i + 1] = 0;
-    pixels_[i + 2] = 0;
-    pixels_[i + 3] = 255;
-  }
+  // Whole pixels at a time: this runs over the full picture every frame.
+  std::uint8_t* dst = pixels_.data();
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) pixel::Store(dst + i, pixel::kOpaque);
 }
 
 void Canvas::SetDrawOrigin(float x, float y) {

@@ -39,14 +39,22 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
   if (std::filesystem::is_directory(path, ec)) throw Error(path, "is a folder, not a file");
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) throw Error(path, std::string("cannot open: ") + std::strerror(errno));
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[1 << 16];
-  for (;;) {
-    const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    if (n < sizeof chunk) break;
+  // The size the file has now, read in one call; a file that grows meanwhile (or a device
+  // that tells no size) is read on in chunks until its end.
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(size));
+  std::size_t have = std::fread(bytes.data(), 1, bytes.size(), file.get());
+  if (have == bytes.size()) {
+    std::uint8_t chunk[1 << 16];
+    for (;;) {
+      const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
+      bytes.insert(bytes.end(), chunk, chunk + n);
+      if (n < sizeof chunk) break;
+    }
+    have = bytes.size();
   }
   if (std::ferror(file.get())) throw Error(path, std::string("cannot read: ") + std::strerror(errno));
+  bytes.resize(have);  // a file that shrank meanwhile
   return bytes;
 }
 

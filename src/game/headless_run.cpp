@@ -23,7 +23,7 @@ void HeadlessRun::Step(const BeforeUpdate& before, const AfterPass& after) {
   const std::int64_t pass = passes_done_;
   const KeyCounts keys = script_.KeysOf(pass);
   keys_.SetPass(keys);
-  RunPass(world_, game_dir_, keys_, *canvas_, images_, before);
+  RunPass(world_, game_dir_, keys_, *canvas_, images_, before, drawing_);
   ++passes_done_;
   if (after) after(pass, keys, world_, *canvas_);
 }

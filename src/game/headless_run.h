@@ -34,6 +34,9 @@ class HeadlessRun {
   // Runs passes until `passes` have been run in all.
   void RunUntil(std::int64_t passes, const BeforeUpdate& before = {}, const AfterPass& after = {});
 
+  // Whether the passes draw their frames (the default); without, canvas() stays black.
+  void set_drawing(bool drawing) { drawing_ = drawing; }
+
   std::int64_t passes_done() const { return passes_done_; }
   World& world() { return world_; }
   const World& world() const { return world_; }
@@ -48,6 +51,7 @@ class HeadlessRun {
   ScriptedKeys keys_;
   std::optional<Error> level_list_error_;  // an empty level list fails the first load
   std::int64_t passes_done_ = 0;
+  bool drawing_ = true;
 };
 
 }  // namespace wander

@@ -23,7 +23,7 @@ void LoadMaps(World& world, const std::string& game_dir) {
 
 void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
              const CellImages& images,
-             const std::function<void(const World&)>& before_update) {
+             const std::function<void(const World&)>& before_update, bool draw) {
   if (world.gamestate == kNewGame) {
     world.level = 0;
     world.lives = 10;
@@ -48,7 +48,7 @@ void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& 
   const int right = keys.KeyPressCount(Key::Right);
   if (before_update) before_update(world);
   Engine::Update(world, up, down, left, right);
-  Engine::Draw(world, canvas, images);
+  if (draw) Engine::Draw(world, canvas, images);
 }
 
 }  // namespace wander

@@ -16,8 +16,10 @@ void LoadMaps(World& world, const std::string& game_dir);
 // The pending new game or level load, the four arrow counts, Engine::Update and Engine::Draw.
 // Throws wander::Error when a level file is refused. `game_dir` is where "maps\..." lies.
 // `before_update`, if given, sees the world right before Engine::Update (after any load).
+// Without `draw` the frame is not drawn and the canvas keeps the last one (headless runs that
+// want only the game's course).
 void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
              const CellImages& images,
-             const std::function<void(const World&)>& before_update = {});
+             const std::function<void(const World&)>& before_update = {}, bool draw = true);
 
 }  // namespace wander

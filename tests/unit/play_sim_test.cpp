@@ -157,5 +157,20 @@ TEST(WanderSim, WritesPicturesOfChosenPasses) {
   EXPECT_EQ(ReadPng(dir.path() + "/big.png").width, 800);
 }
 
+// --no-draw only spares the frames: the game's course is the same, and a picture cannot be had.
+TEST(WanderSim, WithoutDrawingTracesTheSameGame) {
+  GameDir dir({{"01-coins.dat", "coins.txt"}});
+  const std::string script = "0 R\n30 U\n50 D\n";
+  const SimResult drawn = RunSim(dir, script, "--passes 90 " + TraceTo(dir));
+  const SimResult bare = RunSim(dir, script, "--passes 90 --no-draw " + TraceTo(dir));
+  ASSERT_EQ(bare.status, 0) << bare.err;
+  ASSERT_EQ(bare.trace.size(), 90u);
+  EXPECT_EQ(bare.trace, drawn.trace);
+  EXPECT_EQ(bare.out, drawn.out);
+  const SimResult shot = RunSim(dir, "", "--no-draw --shot 0:'" + dir.path() + "/a.png'");
+  EXPECT_EQ(shot.status, 2);
+  EXPECT_NE(shot.err.find("--no-draw"), std::string::npos) << shot.err;
+}
+
 }  // namespace
 }  // namespace wander

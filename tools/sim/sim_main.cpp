@@ -82,6 +82,7 @@ int Run(const sim::Options& options) {
     Output trace(options.trace);
     sim::TraceWriter writer;
     HeadlessRun run(options.dir, std::move(script), std::move(images));
+    run.set_drawing(options.draw);
 
     const HeadlessRun::BeforeUpdate before = [&](const World& world) {
       if (trace.active()) writer.BeforeUpdate(world);

@@ -8,14 +8,15 @@ namespace wander::sim {
 
 const char* const kUsage =
     "usage: wander-sim [--dir DIR] [--input FILE] [--passes N] [--trace FILE]\n"
-    "                  [--shot PASS:FILE.png]... [--scale K]\n"
+    "                  [--shot PASS:FILE.png]... [--scale K] [--no-draw]\n"
     "Runs the game's main-loop passes without a window, from program start, in the game\n"
     "folder DIR (default \".\"), pressing the keys of the input script.\n"
     "  --input FILE   key script: lines of \"PASS KEYS\", KEYS of U D L R; # comments\n"
     "  --passes N     passes to run (default: the last scripted pass + 1, at least 1)\n"
     "  --trace FILE   JSON Lines trace, one line a pass; - for standard output\n"
     "  --shot P:F     after pass P's frame, write the picture to the PNG file F (needs DIR/gfx.png)\n"
-    "  --scale K      scale of the pictures written by --shot, 1 to 16 (default 4)\n";
+    "  --scale K      scale of the pictures written by --shot, 1 to 16 (default 4)\n"
+    "  --no-draw      draw no frames (the trace is the same; no --shot)\n";
 
 namespace {
 
@@ -67,6 +68,8 @@ Options ParseOptions(int argc, char** argv) {
       options.trace = take_value();
     } else if (name == "--scale") {
       options.scale = static_cast<int>(ParseCount(take_value(), 1, 16, "--scale"));
+    } else if (name == "--no-draw" && !has_value) {
+      options.draw = false;
     } else if (name == "--shot") {
       const std::string shot = take_value();
       const std::size_t colon = shot.find(':');
@@ -79,6 +82,9 @@ Options ParseOptions(int argc, char** argv) {
     } else {
       throw std::invalid_argument("unknown option \"" + std::string(arg) + "\"");
     }
+  }
+  if (!options.draw && !options.shots.empty()) {
+    throw std::invalid_argument("--no-draw draws no frame for --shot to write");
   }
   return options;
 }

@@ -18,6 +18,7 @@ struct Options {
   std::string trace;            // empty: no trace; "-": standard output
   std::vector<Shot> shots;
   int scale = 4;
+  bool draw = true;             // false: --no-draw, the passes draw no frame
   bool help = false;
 };
 

@@ -20,3 +20,13 @@ add_test(NAME levels.full_game_is_won
                  --input ${CMAKE_SOURCE_DIR}/assets/levels/full-game.solution)
 set_tests_properties(levels.full_game_is_won PROPERTIES LABELS levels TIMEOUT 300
                      PASS_REGULAR_EXPRESSION "gamestate=4 level=12 levelcount=12")
+
+# verify must say no, with exit status 1, when a script does not reach the exit.
+set(WANDER_UNFINISHED_RUN wander-level verify ${CMAKE_SOURCE_DIR}/assets/levels/02-hop.txt
+    ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/spawn-only.solution)
+add_test(NAME levels.verify_fails_when_the_exit_is_not_reached COMMAND ${WANDER_UNFINISHED_RUN})
+set_tests_properties(levels.verify_fails_when_the_exit_is_not_reached PROPERTIES LABELS levels
+                     WILL_FAIL TRUE)
+add_test(NAME levels.verify_says_how_far_it_ran COMMAND ${WANDER_UNFINISHED_RUN})
+set_tests_properties(levels.verify_says_how_far_it_ran PROPERTIES LABELS levels
+                     PASS_REGULAR_EXPRESSION "02-hop.txt: not finished after 3001 passes")

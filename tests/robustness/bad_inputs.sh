@@ -107,8 +107,9 @@ d=$(fresh); head -c 33 "$game/gfx.png" >"$d/gfx.png"
 expect_refusal "gfx.png cut off after its header" wander "$d" gfx.png
 d=$(fresh); printf '\xff' | dd of="$d/gfx.png" bs=1 seek=20 conv=notrunc status=none
 expect_refusal "gfx.png with a corrupt header (checksum fails)" wander "$d" gfx.png
-d=$(fresh); size=$(stat -c %s "$game/gfx.png")
-printf '\x55\xaa\x55\xaa' | dd of="$d/gfx.png" bs=1 seek=$((size / 2)) conv=notrunc status=none
+# The first byte of the compressed pixels, so that the fault is the same whatever the art.
+d=$(fresh); idat=$(grep -obUa IDAT "$game/gfx.png" | head -1 | cut -d: -f1)
+printf '\x00' | dd of="$d/gfx.png" bs=1 seek=$((idat + 4)) conv=notrunc status=none
 expect_refusal "gfx.png with corrupt picture data" wander "$d" gfx.png
 d=$(fresh); echo "this is not a picture" >"$d/gfx.png"
 expect_refusal "gfx.png that is not a PNG (text)" wander "$d" gfx.png

@@ -69,9 +69,10 @@ void OpenBorder(const LevelData& level, const std::vector<bool>& switchable,
   }
 }
 
-// A figure enters 4 pixels right of and 12 below a spawn cell's corner, its feet 4 pixels deep
-// in the row below. Where that row is solid under either half of the figure, landing lifts it
-// only to the row's top pixel, which still counts as floor: the figure sticks there for good.
+// A figure enters 4 pixels right of and 12 below a spawn cell's corner: its outline covers the
+// cell's column and the next, from the row above to the row below. A solid cell there holds the
+// figure for good: landing lifts it only to the lower row's top pixel, which still counts as
+// floor, and a solid cell above or beside it stops every step.
 void SpawnInGround(const LevelData& level, std::vector<LevelWarning>& warnings) {
   auto solid = [&](std::int32_t column, std::int32_t row) {
     const TTile* back = level.backmap.At(column, row);
@@ -83,11 +84,15 @@ void SpawnInGround(const LevelData& level, std::vector<LevelWarning>& warnings) 
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* tile = level.frontmap.At(column, row);
       if (tile == nullptr || (tile->idx != kKindSpawn && tile->idx != kKindCheckpoint)) continue;
-      if (solid(column, row + 1) || solid(column + 1, row + 1)) {
+      bool blocked = false;
+      for (std::int32_t r = row - 1; r <= row + 1; ++r) {
+        blocked = blocked || solid(column, r) || solid(column + 1, r);
+      }
+      if (blocked) {
         warnings.push_back({true, column, row,
                             "a figure spawned at this " + KindName(tile->idx) +
-                                " starts inside the ground below it and sticks: leave one free "
-                                "row between it and the floor"});
+                                " overlaps solid cells and sticks: keep its column and the next "
+                                "free from the row above it to the row below"});
       }
     }
   }

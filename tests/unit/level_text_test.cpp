@@ -30,7 +30,7 @@ TEST(LevelText, DocumentedExampleParses) {
   EXPECT_EQ(level.backmap.At(1, 1)->idx, 99);   // '.' air
   EXPECT_EQ(level.backmap.At(6, 3)->idx, 40);   // 'g' solid-2 on layer 1
   EXPECT_EQ(level.backmap.At(6, 3)->layer, level.layers[1]);
-  EXPECT_EQ(level.frontmap.At(1, 1)->idx, 0);   // 'S'
+  EXPECT_EQ(level.frontmap.At(1, 2)->idx, 0);   // 'S'
   EXPECT_EQ(level.frontmap.At(4, 4)->idx, 29);  // 's' switch-floor
   EXPECT_EQ(level.frontmap.At(4, 4)->layer, level.layers[1]);
   EXPECT_EQ(level.frontmap.At(8, 4)->idx, 13);  // '^' spike-up
@@ -192,23 +192,23 @@ TEST(LevelChecks, WarnsAboutWhatPlaysBadly) {
   EXPECT_EQ(messages, expected);
 }
 
-TEST(LevelChecks, SpawnCellsRightAboveTheGroundAreWarnedOf) {
-  // A spawn marker and a checkpoint right above the floor stick; checkpoints with a free row
-  // under them are fine.
+TEST(LevelChecks, SpawnCellsInsideTheGroundAreWarnedOf) {
+  // A checkpoint right under the ceiling and a spawn marker right above the floor stick; the
+  // checkpoint with free rows around it is fine.
   const std::string text =
-      "size 8 4\nlayer 0 ground 0 auto-on 0\n"
+      "size 8 5\nlayer 0 ground 0 auto-on 0\n"
       "key # solid-1\nkey . air\nkey S spawn\nkey K checkpoint\nkey - none\n"
-      "back\n#......#\n#......#\n#......#\n########\n"
-      "front\n--K-----\n----K---\n-S---K--\n--------\n";
+      "back\n########\n#......#\n#......#\n#......#\n########\n"
+      "front\n--------\n-K------\n----K---\n--S-----\n--------\n";
   std::vector<std::string> messages;
   for (const LevelWarning& w : FindPlayWarnings(ParseLevelText(text, "s.txt"))) {
     messages.push_back(std::to_string(w.column) + "," + std::to_string(w.row) + " " + w.message);
   }
   const std::vector<std::string> expected = {
-      "1,2 a figure spawned at this spawn starts inside the ground below it and sticks: leave one "
-      "free row between it and the floor",
-      "5,2 a figure spawned at this checkpoint starts inside the ground below it and sticks: leave "
-      "one free row between it and the floor"};
+      "1,1 a figure spawned at this checkpoint overlaps solid cells and sticks: keep its column and "
+      "the next free from the row above it to the row below",
+      "2,3 a figure spawned at this spawn overlaps solid cells and sticks: keep its column and the "
+      "next free from the row above it to the row below"};
   EXPECT_EQ(messages, expected);
 }
 

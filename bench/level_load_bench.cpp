@@ -78,3 +78,33 @@ BENCHMARK(BM_ReadAndParseLargeLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wander
+
+namespace wander {
+namespace {
+
+// The largest shipped level, by its number of cells, read and parsed as the game loads it.
+void BM_ReadLargestShippedLevel(benchmark::State& state) {
+  std::string largest;
+  std::int64_t most = 0;
+  std::error_code ec;
+  const auto maps = std::filesystem::path(WANDER_BINARY_DIR) / "game" / "maps";
+  for (const auto& entry : std::filesystem::directory_iterator(maps, ec)) {
+    if (entry.path().extension() != ".dat") continue;
+    const LevelData level = ReadLevel(entry.path().string());
+    if (std::int64_t{level.mapw} * level.maph > most) {
+      most = std::int64_t{level.mapw} * level.maph;
+      largest = entry.path().string();
+    }
+  }
+  if (largest.empty()) {
+    state.SkipWithError("no shipped level built");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ReadLevel(largest));
+  state.SetLabel(std::filesystem::path(largest).filename().string() + ", " +
+                 std::to_string(most) + " cells");
+}
+BENCHMARK(BM_ReadLargestShippedLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wander

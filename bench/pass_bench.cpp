@@ -257,6 +257,30 @@ BENCHMARK_CAPTURE(BM_PassRoom, largest_4096x1024, kMaxMapSide, 1024)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The two rooms side by side, pass for pass, so that the load of the machine falls on both
+// alike: the time is the largest map's pass, x_typical its ratio to the typical level's.
+void BM_PassLargestOverTypical(benchmark::State& state) {
+  const GameDir typical_dir("typical"), largest_dir("largest");
+  const std::unique_ptr<Game> typical = RoomGame(typical_dir, 110, 30);
+  const std::unique_ptr<Game> largest = RoomGame(largest_dir, kMaxMapSide, 1024);
+  const CellImages& images = GameCells();
+  double typical_seconds = 0.0, largest_seconds = 0.0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    typical->Step(images);
+    const auto t1 = Clock::now();
+    largest->Step(images);
+    const auto t2 = Clock::now();
+    const double seconds = std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(seconds);
+    largest_seconds += seconds;
+    typical_seconds += std::chrono::duration<double>(t1 - t0).count();
+  }
+  state.counters["typical_us"] = typical_seconds / static_cast<double>(state.iterations()) * 1e6;
+  state.counters["x_typical"] = largest_seconds / typical_seconds;
+}
+BENCHMARK(BM_PassLargestOverTypical)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The typical room with 499 dead bodies lying along its floor beside the walking figure.
 void BM_PassRoom500Bodies(benchmark::State& state) {
   const GameDir dir("bodies");

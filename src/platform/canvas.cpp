@@ -53,13 +53,11 @@ void Canvas::FillRect(float x, float y, float w, float h) {
   const int y0 = std::max(PixelOf(top), 0);
   const int x1 = std::min(PixelOf(left + double{w}), kWidth);
   const int y1 = std::min(PixelOf(top + double{h}), kHeight);
+  // The picture is opaque throughout, so whole pixels are written, alpha 255 with the colour.
+  const std::uint32_t colour = r_ | g_ << 8 | b_ << 16 | pixel::kOpaque;
   for (int py = y0; py < y1; ++py) {
     std::uint8_t* dst = &pixels_[static_cast<std::size_t>(py * kWidth + x0) * 4u];
-    for (int px = x0; px < x1; ++px, dst += 4) {
-      dst[0] = r_;
-      dst[1] = g_;
-      dst[2] = b_;
-    }
+    for (int px = x0; px < x1; ++px, dst += 4) pixel::Store(dst, colour);
   }
 }
 

@@ -4,23 +4,13 @@
 
 #include <memory>
 
+#include "busy_cells.h"
 #include "level/level_file.h"
 #include "render/frame.h"
 #include "world.h"
 
 namespace wander {
 namespace {
-
-CellImages BenchCells() {
-  Picture picture{128, 128, std::vector<std::uint8_t>(128 * 128 * 4)};
-  for (std::size_t i = 0; i < picture.rgba.size(); ++i) {
-    // Mostly opaque and clear pixels with a few half-clear ones, as real art has.
-    const std::size_t pixel = i / 4;
-    const std::uint8_t alpha = pixel % 8 == 0 ? 128 : (pixel % 3 == 0 ? 0 : 255);
-    picture.rgba[i] = i % 4 == 3 ? alpha : static_cast<std::uint8_t>(i * 7);
-  }
-  return {CellImage::Cut(picture, 8, 8, 0, 256), CellImage::Cut(picture, 16, 16, 0, 22)};
-}
 
 // A level of w x h cells with a back tile in every cell and front tiles on two of three, a few
 // figures near the view and a trail of effect sprites, the view near the middle of the map.
@@ -79,7 +69,7 @@ World BenchWorld(std::int32_t w, std::int32_t h) {
 }
 
 void DrawFrame(benchmark::State& state, std::int32_t w, std::int32_t h) {
-  const CellImages images = BenchCells();
+  const CellImages images = BusyCells();
   const World world = BenchWorld(w, h);
   Canvas canvas;
   for (auto _ : state) {

@@ -13,16 +13,7 @@ game="$build/game"
 [ -x "$sim" ] || { echo "no $sim: build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-awk -v passes="$passes" -v seed=20261218 'BEGIN {
-  x = seed; split("U D L R", key, " ");
-  for (p = 0; p < passes; p++) {
-    x = (x * 16807) % 2147483647;
-    if (x % 6 != 0) continue;
-    x = (x * 16807) % 2147483647; n = 1 + x % 3; keys = "";
-    for (k = 0; k < n; k++) { x = (x * 16807) % 2147483647; keys = keys key[1 + x % 4]; }
-    print p, keys;
-  }
-}' >"$work/keys.txt"
+bash "$here/bench/random-keys.sh" "$passes" >"$work/keys.txt"
 
 rate() {
   local label=$1

@@ -21,18 +21,8 @@ bash "$here/tools/install-deps.sh" time
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Random presses: about one pass in six gets one to three presses of random arrows. The
-# generator is the Park-Miller minimal standard one, exact in awk's doubles on every awk.
-awk -v passes="$passes" -v seed=20261218 'BEGIN {
-  x = seed; split("U D L R", key, " ");
-  for (p = 0; p < passes; p++) {
-    x = (x * 16807) % 2147483647;
-    if (x % 6 != 0) continue;
-    x = (x * 16807) % 2147483647; n = 1 + x % 3; keys = "";
-    for (k = 0; k < n; k++) { x = (x * 16807) % 2147483647; keys = keys key[1 + x % 4]; }
-    print p, keys;
-  }
-}' >"$work/keys.txt"
+# Random presses: about one pass in six gets one to three presses of random arrows.
+bash "$here/bench/random-keys.sh" "$passes" >"$work/keys.txt"
 echo "soak: $(wc -l <"$work/keys.txt") scripted passes of presses, levels: $(ls "$game/maps" | tr '\n' ' ')"
 
 # Runs PASSES passes; prints "seconds peak_kb" and the game's closing summary.

@@ -31,17 +31,8 @@ for dat in "$game"/maps/*.dat; do
     --shot "2999:$out/$name.png" --scale 1 >"$out/$name.summary"
 done
 
-# The soak's key generator (bench/soak.sh), so the random game is the same on every machine.
-awk -v passes="$passes" -v seed=20261218 'BEGIN {
-  x = seed; split("U D L R", key, " ");
-  for (p = 0; p < passes; p++) {
-    x = (x * 16807) % 2147483647;
-    if (x % 6 != 0) continue;
-    x = (x * 16807) % 2147483647; n = 1 + x % 3; keys = "";
-    for (k = 0; k < n; k++) { x = (x * 16807) % 2147483647; keys = keys key[1 + x % 4]; }
-    print p, keys;
-  }
-}' >"$work/keys.txt"
+# Random presses, the same on every machine.
+bash "$here/bench/random-keys.sh" "$passes" >"$work/keys.txt"
 "$sim" --dir "$game" --input "$work/keys.txt" --passes "$passes" --trace "$out/random.jsonl" \
   --shot "$((passes - 1)):$out/random.png" --scale 1 >"$out/random.summary"
 ls "$out"

@@ -42,7 +42,8 @@ for target in "${targets[@]}"; do
   log="$build/fuzz-$target.log"
   echo "fuzz: $target for ${seconds}s (log: $log)"
   # -timeout: an input that takes seconds is a hang. The longest seed sets the longest input.
-  "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  # A fixed -seed makes the mutations the same from run to run (FUZZ_SEED=0 picks a new one).
+  "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -seed="${FUZZ_SEED:-1}" \
     -artifact_prefix="$build/artifacts/$target/" \
     "$build/corpus/$target" "$here/corpus/$target" "$seeds/$target" >"$log" 2>&1
   status=$?

@@ -21,7 +21,7 @@ play: build
 
 test: build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE e2e
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(TEST_FUZZ_SECONDS)
 
 build: deps

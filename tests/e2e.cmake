@@ -1,5 +1,6 @@
 # End-to-end tests: the real game in a real window on a virtual X server (Xvfb), driven with
-# xdotool and photographed with ImageMagick's import. Label e2e; the sanitizer run skips them.
+# xdotool and photographed with ImageMagick's import. Label e2e. Under the sanitizers, the leak
+# check passes over what the desktop's libraries keep (tests/e2e/lsan.supp).
 find_package(X11 REQUIRED)
 
 add_executable(wander-e2e-tool tests/e2e/e2e_tool.cpp)
@@ -11,5 +12,6 @@ foreach(case size screenshot arrow escape close missing-gfx small-gfx no-display
   add_test(NAME e2e.${case}
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_test.sh ${case} $<TARGET_FILE:wander>
                    $<TARGET_FILE:wander-e2e-tool> $<TARGET_FILE:wander-e2e-close>)
-  set_tests_properties(e2e.${case} PROPERTIES LABELS e2e TIMEOUT 180)
+  set_tests_properties(e2e.${case} PROPERTIES LABELS e2e TIMEOUT 180 ENVIRONMENT
+                       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/lsan.supp")
 endforeach()

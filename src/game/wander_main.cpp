@@ -1,13 +1,17 @@
 // The windowed game. Its game folder is the working directory: gfx.png and maps/ are read from
-// there. It takes no arguments; the only environment it reads is SDL_VIDEODRIVER (to tell a
-// chosen off-screen driver from a missing display) and WANDER_PASS_LOG (the opt-in pace log).
+// there. Its options are in game/options.h (--help lists them); the environment it reads is
+// SDL_VIDEODRIVER (to tell a chosen off-screen driver from a missing display), WANDER_PASS_LOG
+// (the opt-in pace log) and the settings file's place (game/settings.h).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "game/options.h"
 #include "game/pass.h"
 #include "game/pass_log.h"
+#include "game/settings.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/files.h"
@@ -25,7 +29,15 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-int RunGame() {
+void Warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+int RunGame(const wander::Options& options) {
+  const std::string settings_path =
+      wander::SettingsPath(options.config_file, options.no_config, Environment);
+  wander::Settings settings = wander::LoadSettings(settings_path, Warn, wander::IsKeyName);
+  if (options.scale) settings.scale = *options.scale;
+  if (options.fullscreen) settings.fullscreen = true;
+
   // The picture first: a missing or bad gfx.png ends the game before any window opens.
   const wander::CellImages images = wander::CutGameCells(wander::ReadPng("gfx.png"), "gfx.png");
 
@@ -53,9 +65,24 @@ int RunGame() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  wander::Options options;
   try {
-    return RunGame();
+    options = wander::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const wander::UsageError& e) {
+    std::fprintf(stderr, "wander: %s (wander --help lists the options)\n", e.what());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(wander::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs(wander::VersionText().c_str(), stdout);
+    return 0;
+  }
+  try {
+    return RunGame(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -21,6 +21,10 @@ std::optional<Key> GameKey(SDL_Scancode code) {
 
 }  // namespace
 
+bool IsKeyName(const std::string& name) {
+  return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
+}
+
 void SdlKeys::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {

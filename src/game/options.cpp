@@ -1,0 +1,118 @@
+#include "game/options.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+#ifndef WANDER_VERSION
+#define WANDER_VERSION "unknown"
+#endif
+
+namespace wander {
+namespace {
+
+// A whole number from 1 to kMaxScale, or nothing.
+std::optional<int> ScaleValue(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxScale) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+struct OptionRow {
+  std::string_view name;
+  bool takes_value;
+  std::function<void(Options&, const std::string&)> apply;
+};
+
+const std::vector<OptionRow>& OptionTable() {
+  static const std::vector<OptionRow> table = {
+      {"--help", false, [](Options& o, const std::string&) { o.help = true; }},
+      {"--version", false, [](Options& o, const std::string&) { o.version = true; }},
+      {"--fullscreen", false, [](Options& o, const std::string&) { o.fullscreen = true; }},
+      {"--no-config", false, [](Options& o, const std::string&) { o.no_config = true; }},
+      {"--scale", true,
+       [](Options& o, const std::string& v) {
+         o.scale = ScaleValue(v);
+         if (!o.scale) {
+           throw UsageError("--scale wants a whole number from 1 to " +
+                            std::to_string(kMaxScale) + ", not \"" + v + "\"");
+         }
+       }},
+      {"--config", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw UsageError("--config wants a file name");
+         o.config_file = v;
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const OptionRow* row = nullptr;
+    for (const OptionRow& candidate : OptionTable()) {
+      if (candidate.name == name) row = &candidate;
+    }
+    if (row == nullptr) {
+      if (arg.empty() || arg[0] != '-') throw UsageError("unexpected argument \"" + arg + "\"");
+      throw UsageError("unknown option \"" + name + "\"");
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      if (!row->takes_value) throw UsageError(name + " takes no value");
+      value = arg.substr(equals + 1);
+    } else if (row->takes_value) {
+      if (i + 1 >= args.size()) throw UsageError(name + " wants a value");
+      value = args[++i];
+    }
+    row->apply(options, value);
+  }
+  return options;
+}
+
+std::string HelpText() {
+  return "Usage: wander [OPTION]...\n"
+         "A tile platform game: figures walk on their own; the arrows spawn, steer and jump them.\n"
+         "\n"
+         "Options:\n"
+         "  --help          show this help and end\n"
+         "  --version       show the version and end\n"
+         "  --fullscreen    start in fullscreen\n"
+         "  --scale K       open the window at K times 200x150 (1 to " +
+         std::to_string(kMaxScale) +
+         ")\n"
+         "  --config FILE   read and write the settings in FILE\n"
+         "  --no-config     read and write no settings file (so does WANDER_NO_CONFIG=1)\n"
+         "\n"
+         "Keys (the settings file can change them):\n"
+         "  Left, Right / A, D     spawn a figure, set its direction\n"
+         "  Up / W                 jump, jump again in the air\n"
+         "  Down / S               drop, slide\n"
+         "  Backspace              give up the figure\n"
+         "  P, Pause               pause and go on\n"
+         "  F11, Alt+Enter         fullscreen and back\n"
+         "  Escape (held)          quit\n"
+         "\n"
+         "Gamepad:\n"
+         "  D-pad, left stick      Left, Right, Up, Down\n"
+         "  A (south)              Up\n"
+         "  B (east)               Down\n"
+         "  X, Y (west, north)     give up the figure\n"
+         "  Start                  pause and go on\n"
+         "  Back (held)            quit\n"
+         "\n"
+         "Settings: $XDG_CONFIG_HOME/wander/settings.ini (default ~/.config/wander/settings.ini).\n";
+}
+
+std::string VersionText() { return std::string("wander ") + WANDER_VERSION + "\n"; }
+
+}  // namespace wander

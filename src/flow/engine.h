@@ -9,7 +9,8 @@
 namespace wander::Engine {
 
 // One game tick: layer timers, the state machine and keys, every figure's step, tick + 1.
-int Update(World& world, int up, int down, int left, int right);
+// `giveup` counts presses of the give-up key, which ends the controlled figure while playing.
+int Update(World& world, int up, int down, int left, int right, int giveup = 0);
 
 // [column, row] of the spawn cell: the active checkpoint, else the first spawn marker;
 // [-1, 0] when there is neither.

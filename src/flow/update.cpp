@@ -86,9 +86,15 @@ void SteerFigure(World& world, TPlayer& f, int up, int down, int left, int right
   }
 }
 
+// A figure that no key can save any more (stuck in a wall, lost in a closed room) is given up
+// like one that meets a hazard: a life goes and the next figure may spawn.
+void GiveUp(World& world, TPlayer& f, int giveup) {
+  if (giveup != 0 && f.action >= kWalking && f.action <= kSlide) f.Die(world);
+}
+
 }  // namespace
 
-int Update(World& world, int up, int down, int left, int right) {
+int Update(World& world, int up, int down, int left, int right, int giveup) {
   AdvanceLayerTimers(world);
   if (world.gamestate == kWaiting) WaitForSpawn(world, up, left, right);
   if (world.gamestate == kPlaying) {
@@ -96,6 +102,7 @@ int Update(World& world, int up, int down, int left, int right) {
     if (const std::shared_ptr<TPlayer> figure = world.player) {
       FollowFigure(world, *figure);
       SteerFigure(world, *figure, up, down, left, right);
+      GiveUp(world, *figure, giveup);
     }
   } else if (world.gamestate == kLevelDone) {
     if (right != 0 || left != 0) world.gamestate = kLoadNext;

@@ -49,7 +49,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
       if (pass > kMaxPass) throw fail("pass number too large");
       ++i;
     }
-    if (i == 0) throw fail("expected a pass number, then the keys (U, D, L, R)");
+    if (i == 0) throw fail("expected a pass number, then the keys (U, D, L, R, X)");
     if (i == line.size()) throw fail("pass " + std::to_string(pass) + " names no keys");
     if (!IsBlank(line[i])) throw fail("expected a space after the pass number");
     const std::string_view keys = Trim(line.substr(i));
@@ -68,9 +68,10 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
         case 'D': AddPress(counts.down); break;
         case 'L': AddPress(counts.left); break;
         case 'R': AddPress(counts.right); break;
+        case 'X': AddPress(counts.giveup); break;
         default:
           if (IsBlank(key)) throw fail("the keys of a pass are written together, as in \"UD\"");
-          throw fail(std::string("unknown key '") + key + "': keys are U, D, L and R");
+          throw fail(std::string("unknown key '") + key + "': keys are U, D, L, R and X");
       }
     }
   }
@@ -95,6 +96,7 @@ int ScriptedKeys::KeyPressCount(Key key) {
     case Key::Down: count = &pending_.down; break;
     case Key::Left: count = &pending_.left; break;
     case Key::Right: count = &pending_.right; break;
+    case Key::GiveUp: count = &pending_.giveup; break;
     case Key::Escape: return 0;
   }
   const int presses = *count;

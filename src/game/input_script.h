@@ -3,7 +3,7 @@
 // run without a window (wander-sim, the level tool's verify, the fuzzer).
 //
 // Text, one `PASS KEYS` a line: PASS a decimal pass number (0 is the first pass), KEYS one or
-// more of U, D, L, R, each one press of that arrow. `#` starts a comment; blank lines are
+// more of U, D, L, R, each one press of that arrow, and X, one press of the give-up key. `#` starts a comment; blank lines are
 // ignored. Pass numbers never go down; several lines for one pass add up.
 #include <array>
 #include <cstdint>
@@ -21,6 +21,7 @@ struct KeyCounts {
   int down = 0;
   int left = 0;
   int right = 0;
+  int giveup = 0;
   bool operator==(const KeyCounts&) const = default;
 };
 

@@ -46,8 +46,9 @@ void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& 
   const int down = keys.KeyPressCount(Key::Down);
   const int left = keys.KeyPressCount(Key::Left);
   const int right = keys.KeyPressCount(Key::Right);
+  const int giveup = keys.KeyPressCount(Key::GiveUp);
   if (before_update) before_update(world);
-  Engine::Update(world, up, down, left, right);
+  Engine::Update(world, up, down, left, right, giveup);
   if (draw) Engine::Draw(world, canvas, images);
 }
 

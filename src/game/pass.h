@@ -13,7 +13,7 @@ namespace wander {
 // wander::Error naming the folder when it holds no level.
 void LoadMaps(World& world, const std::string& game_dir);
 
-// The pending new game or level load, the four arrow counts, Engine::Update and Engine::Draw.
+// The pending new game or level load, the key counts, Engine::Update and Engine::Draw.
 // Throws wander::Error when a level file is refused. `game_dir` is where "maps\..." lies.
 // `before_update`, if given, sees the world right before Engine::Update (after any load).
 // Without `draw` the frame is not drawn and the canvas keeps the last one (headless runs that

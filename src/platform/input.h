@@ -3,7 +3,8 @@
 
 namespace wander {
 
-enum class Key { Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40 };
+// GiveUp (Backspace) ends the controlled figure when it can no longer be saved.
+enum class Key { GiveUp = 8, Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40 };
 
 // The keyboard and the window's close box as the main loop sees them.
 class KeyInput {

@@ -11,6 +11,7 @@ std::size_t KeyState::Slot(Key key) {
     case Key::Up: return 2;
     case Key::Right: return 3;
     case Key::Down: return 4;
+    case Key::GiveUp: return 5;
   }
   return 0;
 }

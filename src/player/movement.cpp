@@ -28,6 +28,11 @@ void SlideTrailEffect(World& world, const TPlayer& f) {
   TSprite::Create(world, Trunc((f.x + 6.0f) - 20.0f * dir), Trunc(f.y - 7.0f), 2 + f.dir);
 }
 
+// The foot line below which a figure has left the map for good, in single precision.
+float FallOutLine(const World& world) {
+  return static_cast<float>(std::int64_t{8} * world.maph + kFallOutDepth);
+}
+
 }  // namespace
 
 bool TPlayer::HasHeadRoom(World& world) {
@@ -75,6 +80,9 @@ int TPlayer::UpdateOne(World& world) {
   }
 
   ApplyTileEffects(world, *this, touched);
+
+  // Outside the grids nothing is solid, so a figure below the map would fall for ever.
+  if (action >= kWalking && action <= kSlide && y > FallOutLine(world)) Die(world);
 
   // Walkers, spinners and sliders turn at walls; a slide jumps off it.
   if (action == kWalking || action == kSpinJump || action == kSlide) {

@@ -20,6 +20,9 @@ inline constexpr std::int32_t kMinSlideTicks = 30;
 inline constexpr std::int32_t kSlideTrailPeriod = 7;
 inline constexpr std::int32_t kRespawnDelay = 18;  // ticks from a death to the next spawn
 inline constexpr std::int32_t kCoinsForLife = 100;
+// A figure whose foot line is this far below the map's bottom edge is wholly out of sight (its
+// picture is 16 pixels tall) and can never come back: it dies.
+inline constexpr std::int64_t kFallOutDepth = 16;
 
 // Head room a sliding figure needs to stand up or jump: both points free, 8 pixels up.
 inline constexpr float kHeadRoomDx = 4.0f;

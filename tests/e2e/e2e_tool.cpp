@@ -3,7 +3,8 @@
 //
 //   wander-e2e-tool fixture DIR          gfx.png and maps/01-room.dat in DIR
 //   wander-e2e-tool tiny-gfx FILE        a 16x16 gfx.png, too small for the game
-//   wander-e2e-tool check SHOT DIR WHAT  WHAT: "prompt" (the state-0 frame) or "no-prompt"
+//   wander-e2e-tool check SHOT DIR WHAT  WHAT: "prompt" (the state-0 frame), "no-prompt", or
+//                                        "gave-up" (the state-0 frame with one life fewer)
 //
 // Exit status 0 when the check holds, 1 with the reason on standard error when it does not.
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "game/pass.h"
 #include "platform/canvas.h"
 #include "platform/png.h"
+#include "render/frame.h"
 #include "world.h"
 
 namespace {
@@ -98,8 +100,8 @@ class NoKeys : public wander::KeyInput {
 };
 
 // The first pass of a new game in `dir`, drawn in-process: the frame the window shows until
-// a key is pressed.
-Canvas FirstFrame(const std::string& dir) {
+// a key is pressed; with `lives_lost`, as it shows once that many figures were given up.
+Canvas FirstFrame(const std::string& dir, int lives_lost = 0) {
   const wander::CellImages images =
       wander::CutGameCells(wander::ReadPng(dir + "/gfx.png"), "gfx.png");
   wander::World world;
@@ -107,7 +109,9 @@ Canvas FirstFrame(const std::string& dir) {
   world.gamestate = wander::kNewGame;
   Canvas canvas;
   NoKeys keys;
-  wander::RunPass(world, dir, keys, canvas, images);
+  wander::RunPass(world, dir, keys, canvas, images, {}, false);
+  world.lives -= lives_lost;
+  wander::Engine::Draw(world, canvas, images);
   return canvas;
 }
 
@@ -175,7 +179,8 @@ std::string Check(const Picture& shot, const Canvas& expected, bool prompt) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE | check SHOT DIR prompt|no-prompt\n");
+      "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE | check SHOT DIR "
+      "prompt|no-prompt|gave-up\n");
   return 2;
 }
 
@@ -192,9 +197,11 @@ int main(int argc, char** argv) {
       wander::WritePng(args[1], FixtureArt(16));
       return 0;
     }
-    if (args.size() == 4 && args[0] == "check" && (args[3] == "prompt" || args[3] == "no-prompt")) {
-      const std::string why =
-          Check(wander::ReadPng(args[1]), FirstFrame(args[2]), args[3] == "prompt");
+    if (args.size() == 4 && args[0] == "check" &&
+        (args[3] == "prompt" || args[3] == "no-prompt" || args[3] == "gave-up")) {
+      const bool gave_up = args[3] == "gave-up";
+      const std::string why = Check(wander::ReadPng(args[1]), FirstFrame(args[2], gave_up ? 1 : 0),
+                                    args[3] != "no-prompt");
       if (why.empty()) return 0;
       std::fprintf(stderr, "%s\n", why.c_str());
       return 1;

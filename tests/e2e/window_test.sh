@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One end-to-end test of the real game in a real window on a virtual X server of its own.
 #   window_test.sh CASE WANDER TOOL CLOSER
-# CASE: size | screenshot | arrow | escape | close | missing-gfx | small-gfx | no-display.
+# CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1
@@ -106,6 +106,17 @@ case "$case_name" in
     wait_for shot_shows prompt || fail "the window never showed the waiting prompt"
     xdotool key Right
     wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  giveup)
+    # Backspace gives the figure up: a life goes and the waiting prompt is back.
+    start_xvfb; start_game; find_window
+    wait_for shot_shows prompt || fail "the window never showed the waiting prompt"
+    xdotool key Right
+    wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
+    xdotool key BackSpace
+    wait_for shot_shows gave-up || fail "Backspace did not cost the figure's life"
     xdotool keydown Escape
     expect_exit 0
     ;;

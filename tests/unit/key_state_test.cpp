@@ -47,6 +47,10 @@ TEST(KeyState, EventSequencesGiveTheirCountsAndHeldStates) {
        {Down(), Focus(), Repeat(), Held(false), Count(0)}},
       {"a fresh press after the focus change counts",
        {Down(), Up(), Focus(), Down(), Count(1), Held(true)}},
+      {"the give-up key counts like the arrows",
+       {Down(Key::GiveUp), Repeat(Key::GiveUp), Up(Key::GiveUp), Count(0, Key::Right),
+        Count(1, Key::GiveUp), Count(0, Key::GiveUp)}},
+      {"focus change drops a pending give-up", {Down(Key::GiveUp), Focus(), Count(0, Key::GiveUp)}},
       {"Escape is held while down",
        {Down(Key::Escape), Held(true, Key::Escape), Up(Key::Escape), Held(false, Key::Escape)}},
   };

@@ -97,6 +97,24 @@ TEST(WanderSim, RunsToTheLastScriptedPassAndSumsUpOnStderrWhenTracingToStdout) {
   EXPECT_EQ(r.out, "passes=1 tick=1 gamestate=0 level=1 levelcount=1 lives=10 coins=0\n");
 }
 
+TEST(WanderSim, XInAScriptGivesUpTheFigureAndShowsOnlyThroughItsEffect) {
+  GameDir dir({{"01-coins.dat", "coins.txt"}});
+  const SimResult r = RunSim(dir, "0 R\n5 X\n6 RX\n", "--passes 8 " + TraceTo(dir));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.trace.size(), 8u);
+  EXPECT_EQ(r.trace[5].rfind("{\"pass\":5,\"keys\":[0,0,0,0],\"tick\":6,\"gamestate\":0,"
+                             "\"level\":1,\"levelcount\":1,\"lives\":9,\"coins\":0,"
+                             "\"spawntime\":23,",
+                             0),
+            0u)
+      << r.trace[5];
+  EXPECT_NE(r.trace[5].find("\"player\":null,\"players\":[{\"action\":5,"), std::string::npos)
+      << r.trace[5];
+  // Too early for a new figure: Right and X of pass 6 change nothing.
+  EXPECT_NE(r.trace[6].find("\"keys\":[0,0,0,1],"), std::string::npos) << r.trace[6];
+  EXPECT_NE(r.trace[6].find("\"lives\":9,"), std::string::npos) << r.trace[6];
+}
+
 TEST(WanderSim, RefusesABadScriptBeforeAnythingRuns) {
   GameDir dir({{"01-coins.dat", "coins.txt"}});
   struct Case {
@@ -104,7 +122,7 @@ TEST(WanderSim, RefusesABadScriptBeforeAnythingRuns) {
     std::string where;
   };
   const Case cases[] = {
-      {"0 R\n\n5 X\n", ":3: "},    {"4 R\n3 L\n", ":2: "},   {"R\n", ":1: "},
+      {"0 R\n\n5 Q\n", ":3: "},    {"4 R\n3 L\n", ":2: "},   {"R\n", ":1: "},
       {"-1 R\n", ":1: "},          {"7\n", ":1: "},          {"7 r\n", ":1: "},
       {"7R\n", ":1: "},
   };

@@ -15,6 +15,7 @@ std::optional<Key> GameKey(SDL_Scancode code) {
     case SDL_SCANCODE_UP: return Key::Up;
     case SDL_SCANCODE_RIGHT: return Key::Right;
     case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_BACKSPACE: return Key::GiveUp;
     default: return std::nullopt;
   }
 }

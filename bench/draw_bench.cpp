@@ -6,6 +6,7 @@
 
 #include "busy_cells.h"
 #include "level/level_file.h"
+#include "level/tile_kinds.h"
 #include "render/frame.h"
 #include "world.h"
 
@@ -29,12 +30,12 @@ World BenchWorld(std::int32_t w, std::int32_t h) {
       TTile& back = world.backmap.Place(column, row);
       // A pattern of 6 x 6 cells, so both maps show the very same picture (see the scroll).
       const std::int32_t u = column % 6, v = row % 6;
-      back.idx = 99 + u + v;
+      back.idx = kKindAir + u + v;  // air and decoration
       back.layer = layer;
       back.vis = 1;
       if ((u + v) % 3 != 0) {
         TTile& front = world.frontmap.Place(column, row);
-        front.idx = (u + v) % 2 == 0 ? 39 + u : 8;
+        front.idx = (u + v) % 2 == 0 ? FirstKindOf(Role::kSolid) + u : kKindCoin;
         front.layer = layer;
         front.vis = 1;
       }
@@ -55,7 +56,7 @@ World BenchWorld(std::int32_t w, std::int32_t h) {
     TSprite sprite;
     sprite.x = world.scrollx + 16 * k;
     sprite.y = world.scrolly + 90;
-    sprite.tile.idx = 2 + k % 8;
+    sprite.tile.idx = FirstKindOf(Role::kPuff) + k % 8;  // the effect kinds
     sprite.tile.layer = layer;
     sprite.tile.vis = 1;
     sprite.tile.time = world.tick - 2 * k;

@@ -3,16 +3,12 @@
 #include <cstdint>
 
 #include "flow/engine.h"
+#include "level/geometry.h"
+#include "level/tile_kinds.h"
 
 namespace wander::Engine {
-namespace {
 
-constexpr std::int32_t kSpawnMarker = 0;
-constexpr std::int32_t kCheckpoint = 12;
-constexpr std::int64_t kViewWidth = 200;  // the map area under the status strip
-constexpr std::int64_t kViewHeight = 136;
-
-}  // namespace
+using namespace geometry;
 
 std::array<std::int32_t, 2> FindStart(const World& world) {
   std::array<std::int32_t, 2> start{-1, 0};
@@ -22,9 +18,10 @@ std::array<std::int32_t, 2> FindStart(const World& world) {
       if (tile == nullptr) continue;
       // The first spawn marker counts only while nothing is found; an active checkpoint
       // (vis 0) wins over everything before it.
-      if (tile->idx == kSpawnMarker && start[0] == -1) {
+      const Role role = RoleOf(tile->idx);
+      if (role == Role::kSpawn && start[0] == -1) {
         start = {column, row};
-      } else if (tile->idx == kCheckpoint && tile->vis == 0) {
+      } else if (role == Role::kCheckpoint && tile->vis == 0) {
         start = {column, row};
       }
     }
@@ -36,7 +33,7 @@ int Uncheckpoints(World& world) {
   for (std::int32_t row = 0; row < world.frontmap.height(); ++row) {
     for (std::int32_t column = 0; column < world.frontmap.width(); ++column) {
       TTile* tile = world.frontmap.At(column, row);
-      if (tile != nullptr && tile->idx == kCheckpoint) tile->vis = 1;
+      if (tile != nullptr && RoleOf(tile->idx) == Role::kCheckpoint) tile->vis = 1;
     }
   }
   return 0;
@@ -49,8 +46,8 @@ int ScrollMap(World& world, std::int32_t dx, std::int32_t dy) {
   std::int64_t sy = std::int64_t{world.scrolly} + dy;
   sx = std::max<std::int64_t>(0, sx);
   sy = std::max<std::int64_t>(0, sy);
-  sx = std::min<std::int64_t>(std::int64_t{world.mapw} * 8 - kViewWidth, sx);
-  sy = std::min<std::int64_t>(std::int64_t{world.maph} * 8 - kViewHeight, sy);
+  sx = std::min<std::int64_t>(std::int64_t{world.mapw} * kCellSize - kViewWidth, sx);
+  sy = std::min<std::int64_t>(std::int64_t{world.maph} * kCellSize - kViewHeight, sy);
   world.scrollx = static_cast<std::int32_t>(sx);
   world.scrolly = static_cast<std::int32_t>(sy);
   return 0;
@@ -59,15 +56,15 @@ int ScrollMap(World& world, std::int32_t dx, std::int32_t dy) {
 int ScrollToStart(World& world) {
   // The spawn cell's top-left pixel into the same follow box as the figure's.
   const auto [column, row] = FindStart(world);
-  const std::int64_t px = std::int64_t{column} * 8;
-  const std::int64_t py = std::int64_t{row} * 8;
+  const std::int64_t px = std::int64_t{column} * kCellSize;
+  const std::int64_t py = std::int64_t{row} * kCellSize;
   auto clamp32 = [](std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
   };
-  ScrollMap(world, clamp32(std::max<std::int64_t>(0, px - world.scrollx - 136)),
-            clamp32(std::max<std::int64_t>(0, py - world.scrolly - 88)));
-  ScrollMap(world, clamp32(std::min<std::int64_t>(0, px - world.scrollx - 64)),
-            clamp32(std::min<std::int64_t>(0, py - world.scrolly - 48)));
+  ScrollMap(world, clamp32(std::max<std::int64_t>(0, px - world.scrollx - kFollowRight)),
+            clamp32(std::max<std::int64_t>(0, py - world.scrolly - kFollowBottom)));
+  ScrollMap(world, clamp32(std::min<std::int64_t>(0, px - world.scrollx - kFollowLeft)),
+            clamp32(std::min<std::int64_t>(0, py - world.scrolly - kFollowTop)));
   return 0;
 }
 

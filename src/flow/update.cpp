@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "flow/engine.h"
+#include "level/geometry.h"
+#include "level/tile_kinds.h"
 #include "player/trunc.h"
 #include "player/tuning.h"
 
@@ -27,20 +29,21 @@ void WaitForSpawn(World& world, int up, int left, int right) {
   const auto [column, row] = FindStart(world);
   // Right's count enters the speed; the Right key of this same tick sets it to 1.0 again.
   const std::int32_t speed = WrapAdd(WrapAdd(right, right), -1);
-  world.player = TPlayer::Create(world, column * 8 + 4, row * 8 + 12, speed);
+  world.player = TPlayer::Create(world, column * geometry::kCellSize + 4, row * geometry::kCellSize + 12, speed);
   world.player->action = kAirborne;
   world.gamestate = kPlaying;
 }
 
-// Keeps the figure inside the follow box, 64..136 across and 48..88 down the map area. The
-// differences are taken in double, as the view always has been.
+// Keeps the figure inside the follow box of the map area. The differences are taken in double,
+// as the view always has been.
 void FollowFigure(World& world, const TPlayer& figure) {
+  using namespace geometry;
   const double x = figure.x;
   const double y = figure.y;
-  ScrollMap(world, Trunc(std::max(0.0, x - world.scrollx - 136.0)),
-            Trunc(std::max(0.0, y - world.scrolly - 88.0)));
-  ScrollMap(world, Trunc(std::min(0.0, x - world.scrollx - 64.0)),
-            Trunc(std::min(0.0, y - world.scrolly - 48.0)));
+  ScrollMap(world, Trunc(std::max(0.0, x - world.scrollx - double{kFollowRight})),
+            Trunc(std::max(0.0, y - world.scrolly - double{kFollowBottom})));
+  ScrollMap(world, Trunc(std::min(0.0, x - world.scrollx - double{kFollowLeft})),
+            Trunc(std::min(0.0, y - world.scrolly - double{kFollowTop})));
 }
 
 // Each key acts once whatever its count, in the order Up, Down, Left, Right.
@@ -52,7 +55,7 @@ void SteerFigure(World& world, TPlayer& f, int up, int down, int left, int right
       f.vy = kJumpVy;
       if (f.touching[3] != 0) {
         TSprite::Create(world, Trunc((f.x + 2.0f) - 12.0f * static_cast<float>(f.dir)),
-                        Trunc(f.y - 7.0f), f.dir + 2);
+                        Trunc(f.y - 7.0f), EffectKind(Role::kPuff, f.dir));
       }
     } else if (f.action == kAirborne) {
       f.vy = kJumpVy;
@@ -77,12 +80,16 @@ void SteerFigure(World& world, TPlayer& f, int up, int down, int left, int right
   if (left != 0 && f.action != kSlide) {
     f.vx = -kWalkSpeed;
     f.dir = 0;
-    if (f.touching[3] != 0) TSprite::Create(world, Trunc(f.x + 2.0f), Trunc(f.y - 7.0f), 2);
+    if (f.touching[3] != 0) {
+      TSprite::Create(world, Trunc(f.x + 2.0f), Trunc(f.y - 7.0f), EffectKind(Role::kPuff, f.dir));
+    }
   }
   if (right != 0 && f.action != kSlide) {
     f.vx = kWalkSpeed;
     f.dir = 1;
-    if (f.touching[3] != 0) TSprite::Create(world, Trunc(f.x - 10.0f), Trunc(f.y - 7.0f), 3);
+    if (f.touching[3] != 0) {
+      TSprite::Create(world, Trunc(f.x - 10.0f), Trunc(f.y - 7.0f), EffectKind(Role::kPuff, f.dir));
+    }
   }
 }
 

@@ -14,7 +14,7 @@ std::vector<bool> SwitchableLayers(const LevelData& level) {
   for (std::int32_t row = 0; row < level.maph; ++row) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* tile = level.frontmap.At(column, row);
-      if (tile != nullptr && tile->idx >= 29 && tile->idx <= 33) {
+      if (tile != nullptr && IsSwitch(tile->idx)) {
         switchable[static_cast<std::size_t>(tile->layer->id)] = true;
       }
     }
@@ -26,7 +26,7 @@ std::vector<bool> SwitchableLayers(const LevelData& level) {
 // solid with their layer off; other solid scenery only on a layer no switch turns off.
 bool AlwaysSolid(const TTile* tile, const std::vector<bool>& switchable) {
   if (tile == nullptr || !IsSolidKind(tile->idx)) return false;
-  return tile->idx <= 38 || !switchable[static_cast<std::size_t>(tile->layer->id)];
+  return ShownWhenOff(tile->idx) || !switchable[static_cast<std::size_t>(tile->layer->id)];
 }
 
 std::string Cells(int count) { return count == 1 ? "1 cell" : std::to_string(count) + " cells"; }
@@ -83,7 +83,7 @@ void SpawnInGround(const LevelData& level, std::vector<LevelWarning>& warnings) 
   for (std::int32_t row = 0; row < level.maph; ++row) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* tile = level.frontmap.At(column, row);
-      if (tile == nullptr || (tile->idx != kKindSpawn && tile->idx != kKindCheckpoint)) continue;
+      if (tile == nullptr || (RoleOf(tile->idx) != Role::kSpawn && RoleOf(tile->idx) != Role::kCheckpoint)) continue;
       bool blocked = false;
       for (std::int32_t r = row - 1; r <= row + 1; ++r) {
         blocked = blocked || solid(column, r) || solid(column + 1, r);

@@ -22,9 +22,9 @@ char PreferredKey(std::int32_t kind) {
     case kKindLife: return 'L';
     case kKindCheckpoint: return 'K';
     case kKindAir: return '.';
-    case 13: return '^';
-    case 29: return 's';
-    case 39: return '#';
+    case FirstKindOf(Role::kHazard): return '^';
+    case FirstKindOf(Role::kSwitch): return 's';
+    case FirstKindOf(Role::kSolid): return '#';
     default: return 0;
   }
 }

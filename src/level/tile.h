@@ -33,6 +33,8 @@ struct TTile {
   // True when the tile plays once and its animation is over at `tick`: from then on GetFrame
   // gives -1, whatever its layer and vis.
   bool Finished(std::int32_t tick) const;
+  // True when the tile blocks a figure at `tick`: a solid kind that is drawn.
+  bool Blocks(std::int32_t tick) const;
 };
 
 }  // namespace wander

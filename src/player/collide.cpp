@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "level/geometry.h"
 #include "player/player.h"
 #include "player/probes.h"
 #include "player/trunc.h"
@@ -30,7 +31,7 @@ constexpr std::array<Probe, 4> kSlideProbes{{
 }};
 
 // The cell of a pixel; -7..-1 fall into cell 0 since division truncates toward zero.
-constexpr std::int32_t CellOf(std::int32_t pixel) { return pixel / 8; }
+constexpr std::int32_t CellOf(std::int32_t pixel) { return pixel / geometry::kCellSize; }
 
 }  // namespace
 
@@ -51,20 +52,17 @@ std::span<const Probe> ProbeSetFor(std::int32_t action) {
 int TPlayer::CollidePoints(World& world, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                            std::int32_t y1, TTile*& tile) {
   // A cell outside the grid holds no tile: it neither blocks nor acts.
-  std::int32_t back_cell = -1;
-  if (const TTile* back = world.backmap.At(CellOf(x0), CellOf(y0))) {
-    back_cell = back->GetFrame(world.tick);
-  }
-  std::int32_t front_cell = 0;
+  const TTile* back = world.backmap.At(CellOf(x0), CellOf(y0));
+  bool blocked = back != nullptr && back->Blocks(world.tick);
   const std::int32_t column = CellOf(x1);
   const std::int32_t row = CellOf(y1);
   if (TTile* front = world.frontmap.At(column, row)) {
-    front_cell = front->GetFrame(world.tick);
-    front->x = column * 8;
-    front->y = row * 8;
+    blocked = blocked || front->Blocks(world.tick);
+    front->x = column * geometry::kCellSize;
+    front->y = row * geometry::kCellSize;
     tile = front;
   }
-  return IsSolidCell(back_cell) || IsSolidCell(front_cell) ? 1 : 0;
+  return blocked ? 1 : 0;
 }
 
 int TPlayer::Collide(World& world, float px, float py, std::vector<TTile*>& tiles) {

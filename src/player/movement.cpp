@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/tile_kinds.h"
 #include "player/player.h"
 #include "player/tile_effects.h"
 #include "player/trunc.h"
@@ -17,15 +18,18 @@ using namespace tuning;
 // Effect sprites of the movement; positions are float expressions of the figure, cut to ints.
 void WallBumpEffect(World& world, const TPlayer& f) {
   const float dir = static_cast<float>(f.dir);
-  TSprite::Create(world, Trunc((f.x - 3.0f) - dir), Trunc(f.y - 7.0f), 6 + f.dir);
+  TSprite::Create(world, Trunc((f.x - 3.0f) - dir), Trunc(f.y - 7.0f),
+                  EffectKind(Role::kBump, f.dir));
 }
 void LandingEffect(World& world, const TPlayer& f) {
   const float dir = static_cast<float>(f.dir);
-  TSprite::Create(world, Trunc((f.x - 1.0f) - 5.0f * dir), Trunc(f.y - 7.0f), 4 + f.dir);
+  TSprite::Create(world, Trunc((f.x - 1.0f) - 5.0f * dir), Trunc(f.y - 7.0f),
+                  EffectKind(Role::kLanding, f.dir));
 }
 void SlideTrailEffect(World& world, const TPlayer& f) {
   const float dir = static_cast<float>(f.dir);
-  TSprite::Create(world, Trunc((f.x + 6.0f) - 20.0f * dir), Trunc(f.y - 7.0f), 2 + f.dir);
+  TSprite::Create(world, Trunc((f.x + 6.0f) - 20.0f * dir), Trunc(f.y - 7.0f),
+                  EffectKind(Role::kPuff, f.dir));
 }
 
 // The foot line below which a figure has left the map for good, in single precision.

@@ -13,7 +13,4 @@ struct Probe {
 // The probes of a figure in `action`, left column top to bottom, then the right column.
 std::span<const Probe> ProbeSetFor(std::int32_t action);
 
-// A drawn cell that blocks a figure.
-inline bool IsSolidCell(std::int32_t cell) { return cell >= 168 && cell <= 239; }
-
 }  // namespace wander

@@ -1,6 +1,7 @@
 #include "player/tile_effects.h"
 
 #include "flow/engine.h"
+#include "level/tile_kinds.h"
 #include "player/player.h"
 #include "player/tuning.h"
 #include "world.h"
@@ -8,76 +9,77 @@
 namespace wander {
 namespace {
 
-bool InRange(std::int32_t cell, std::int32_t low, std::int32_t high) {
-  return cell >= low && cell <= high;
+// Whether the figure touched something with that side in its last move.
+bool Touches(const TPlayer& figure, Side side) {
+  const auto& touching = figure.touching;
+  switch (side) {
+    case Side::kLeft: return touching[0] != 0;
+    case Side::kRight: return touching[1] != 0;
+    case Side::kCeiling: return touching[2] != 0;
+    case Side::kFloor: return touching[3] != 0;
+    case Side::kAny:
+      return touching[0] != 0 || touching[1] != 0 || touching[2] != 0 || touching[3] != 0;
+    case Side::kNone: break;
+  }
+  return false;
 }
 
 // Coins, lives, checkpoints, the exit and hazards: only for a figure still in play.
-void ApplyPlayEffect(World& world, TPlayer& figure, TTile& tile, std::int32_t cell) {
-  const auto& touching = figure.touching;
-  if (InRange(cell, 128, 131)) {
-    tile.vis = 0;
-    TSprite::Create(world, tile.x, tile.y, 9);
-    world.coins = WrapAdd(world.coins, 1);
-    if (world.coins == tuning::kCoinsForLife) {
-      world.coins = 0;
+void ApplyPlayEffect(World& world, TPlayer& figure, TTile& tile) {
+  const TileKind& kind = KindOf(tile.idx);
+  switch (kind.role) {
+    case Role::kCoin:
+      tile.vis = 0;
+      TSprite::Create(world, tile.x, tile.y, kKindCoinTaken);
+      world.coins = WrapAdd(world.coins, 1);
+      if (world.coins == tuning::kCoinsForLife) {
+        world.coins = 0;
+        world.lives = WrapAdd(world.lives, 1);
+      }
+      break;
+    case Role::kLife:
+      tile.vis = 0;
+      TSprite::Create(world, tile.x, tile.y, kKindLifeTaken);
       world.lives = WrapAdd(world.lives, 1);
-    }
-  } else if (InRange(cell, 136, 139)) {
-    tile.vis = 0;
-    TSprite::Create(world, tile.x, tile.y, 11);
-    world.lives = WrapAdd(world.lives, 1);
-  } else if (cell == 142) {
-    Engine::Uncheckpoints(world);
-    tile.vis = 0;
-  } else if (InRange(cell, 92, 95)) {
-    world.gamestate = world.level == world.levelcount ? kWon : kLevelDone;
-    figure.action = kFinished;
-  } else if (InRange(cell, 144, 147)) {
-    if (touching[3] != 0) figure.Die(world);
-  } else if (InRange(cell, 148, 151)) {
-    if (touching[0] != 0) {
+      break;
+    case Role::kCheckpoint:
+      if (tile.vis == 0) break;  // already the active one
+      Engine::Uncheckpoints(world);
+      tile.vis = 0;
+      break;
+    case Role::kExit:
+      world.gamestate = world.level == world.levelcount ? kWon : kLevelDone;
+      figure.action = kFinished;
+      break;
+    case Role::kHazard:
+      if (!Touches(figure, kind.side)) break;
       figure.Die(world);
-      figure.vx = tuning::kWalkSpeed;  // thrown off the wall on its left
-    }
-  } else if (InRange(cell, 152, 155)) {
-    if (touching[1] != 0) {
-      figure.Die(world);
-      figure.vx = -tuning::kWalkSpeed;
-    }
-  } else if (InRange(cell, 156, 159)) {
-    if (touching[2] != 0) figure.Die(world);
+      // A wall hazard throws the figure off the wall.
+      if (kind.side == Side::kLeft) figure.vx = tuning::kWalkSpeed;
+      if (kind.side == Side::kRight) figure.vx = -tuning::kWalkSpeed;
+      break;
+    default:
+      break;
   }
 }
 
-// Switches act for every figure, the dying and the dead too.
-void ApplySwitchEffect(const TPlayer& figure, TTile& tile, std::int32_t cell) {
-  const auto& touching = figure.touching;
-  bool pressed = false;
-  switch (cell) {
-    case 160: pressed = touching[3] != 0; break;
-    case 162: pressed = touching[0] != 0; break;
-    case 164: pressed = touching[1] != 0; break;
-    case 166: pressed = touching[2] != 0; break;
-    case 168:
-      pressed = touching[0] != 0 || touching[1] != 0 || touching[2] != 0 || touching[3] != 0;
-      break;
-    default: break;
-  }
-  if (pressed) {
-    tile.layer->on = 0;
-    tile.layer->backon = 0;
-  }
+// Switches act for every figure, the dying and the dead too, while their layer is on.
+void ApplySwitchEffect(const TPlayer& figure, TTile& tile) {
+  const TileKind& kind = KindOf(tile.idx);
+  if (kind.role != Role::kSwitch || tile.layer->on == 0 || !Touches(figure, kind.side)) return;
+  tile.layer->on = 0;
+  tile.layer->backon = 0;
 }
 
 }  // namespace
 
 void ApplyTileEffects(World& world, TPlayer& figure, const std::vector<TTile*>& touched) {
   for (TTile* tile : touched) {
-    // Earlier tiles' effects are already visible: a coin taken above is hidden now.
-    const std::int32_t cell = tile->GetFrame(world.tick);
-    if (figure.action < kDying) ApplyPlayEffect(world, figure, *tile, cell);
-    ApplySwitchEffect(figure, *tile, cell);
+    // Earlier tiles' effects are already visible: a coin taken above is hidden now. A tile
+    // that is not drawn has no effect.
+    if (tile->GetFrame(world.tick) < 0) continue;
+    if (figure.action < kDying) ApplyPlayEffect(world, figure, *tile);
+    ApplySwitchEffect(figure, *tile);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "render/map_draw.h"
 
+#include "level/geometry.h"
 #include "render/tile_cell.h"
 
 namespace wander::render {
@@ -16,8 +17,8 @@ void DrawTile(const TTile* tile, std::int32_t tick, Canvas& canvas, const CellIm
 
 void DrawMapCell(const World& world, Canvas& canvas, const CellImage& tiles, std::int32_t column,
                  std::int32_t row) {
-  const float x = static_cast<float>(column * 8);
-  const float y = static_cast<float>(row * 8);
+  const float x = static_cast<float>(column * geometry::kCellSize);
+  const float y = static_cast<float>(row * geometry::kCellSize);
   DrawTile(world.backmap.At(column, row), world.tick, canvas, tiles, x, y);
   DrawTile(world.frontmap.At(column, row), world.tick, canvas, tiles, x, y);
 }

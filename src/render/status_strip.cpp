@@ -1,15 +1,18 @@
 #include "render/status_strip.h"
 
+#include "level/geometry.h"
+#include "level/tile_kinds.h"
 #include "render/cycle_step.h"
 
 namespace wander::render {
 namespace {
 
-// The icons show the extra-life and coin tiles' own four cells, one every 10 ticks.
-constexpr std::int32_t kLifeIconCell = 136;
-constexpr std::int32_t kCoinIconCell = 128;
+// The icons show the extra-life and coin tiles' own cells, one every 10 ticks.
+constexpr std::int32_t kLifeIconCell = KindOf(kKindLife).base;
+constexpr std::int32_t kCoinIconCell = KindOf(kKindCoin).base;
 constexpr std::int32_t kIconTicks = 10;
 constexpr std::int32_t kIconCells = 4;
+static_assert(KindOf(kKindLife).frames == kIconCells && KindOf(kKindCoin).frames == kIconCells);
 
 }  // namespace
 
@@ -29,7 +32,8 @@ std::string LevelText(std::int32_t level, std::int32_t levelcount) {
 void DrawStatusStrip(const World& world, Canvas& canvas, const CellImage& tiles) {
   // The strip covers whatever the map, figures and sprites put into its rows.
   canvas.SetDrawColor(0, 0, 0);
-  canvas.FillRect(0.0f, 0.0f, static_cast<float>(Canvas::kWidth), static_cast<float>(kStripHeight));
+  canvas.FillRect(0.0f, 0.0f, static_cast<float>(geometry::kPictureWidth),
+                  static_cast<float>(geometry::kStripHeight));
   canvas.SetDrawColor(255, 255, 255);
 
   const std::int32_t step = CycleStep(world.tick, kIconTicks, kIconCells);

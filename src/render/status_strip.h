@@ -1,5 +1,5 @@
 #pragma once
-// The black strip over the top 14 rows: the extra-life icon and lives, the level, the coin icon
+// The black strip over the top rows: the extra-life icon and lives, the level, the coin icon
 // and coins.
 #include <cstdint>
 #include <string>
@@ -10,8 +10,6 @@
 #include "world.h"
 
 namespace wander::render {
-
-inline constexpr int kStripHeight = 14;
 
 // The last n characters of text, or all of it when it is shorter.
 std::string RightChars(std::string_view text, std::size_t n);

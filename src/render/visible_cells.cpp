@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/canvas.h"
+#include "level/geometry.h"
 
 namespace wander::render {
 namespace {
 
-constexpr std::int64_t kCell = 8;
-constexpr std::int64_t kStripHeight = 14;
+constexpr std::int64_t kCell = geometry::kCellSize;
 
 // The smallest n with n * kCell >= value.
 std::int64_t CeilCells(std::int64_t value) {
@@ -27,8 +26,8 @@ CellRange VisibleCells(const World& world) {
   // bits so that no scroll value can overflow the bounds.
   const std::int64_t sx = world.scrollx;
   const std::int64_t sy = world.scrolly;
-  const std::int64_t view_width = Canvas::kWidth;
-  const std::int64_t view_height = Canvas::kHeight - kStripHeight;
+  const std::int64_t view_width = geometry::kViewWidth;
+  const std::int64_t view_height = geometry::kViewHeight;
   CellRange range;
   range.column_begin = Clamp(CeilCells(sx - kCell), world.mapw);
   range.column_end = Clamp(CeilCells(sx + view_width), world.mapw);

@@ -100,7 +100,11 @@ Picture DrawContactSheet(const Atlas& atlas) {
   constexpr int kTileStep = kTileBox + 8, kFigureStep = kFigureBox + 8;
   const int width = kMargin * 2 + 16 * kTileStep;
   const int figure_rows = (kFigureCells + 7) / 8;
-  const int tile_rows = 1 + (kTileCells - 96) / 16;
+  // The spawn marker and exit share the first tile row; from the first effect on, the picture's
+  // own rows.
+  constexpr TileKind kSpawn = KindOf(kKindSpawn), kExit = KindOf(kKindExit);
+  constexpr int kFirstRowed = KindOf(EffectKind(Role::kPuff, 0)).base;
+  const int tile_rows = 1 + (kTileCells - kFirstRowed) / 16;
   const int sample_w = static_cast<int>(std::strlen(kSample[0])) * 8 * kSampleScale;
   const int sample_h = static_cast<int>(kSample.size()) * 8 * kSampleScale;
   const int samples_per_row = (width - kMargin) / (sample_w + kMargin);
@@ -121,7 +125,6 @@ Picture DrawContactSheet(const Atlas& atlas) {
   }
   y += figure_rows * (kLabel + kFigureStep);
 
-  // The spawn marker and exit share the first tile row; from 96 on, one picture row per row.
   auto tile_at = [&](int n, int column, int row) {
     const int x = kMargin + column * kTileStep;
     const int top = y + row * (kLabel + kTileStep);
@@ -131,9 +134,11 @@ Picture DrawContactSheet(const Atlas& atlas) {
     sheet.Blit(atlas.picture, r.x, r.y, 8, 8, x, top + kLabel);
   };
   tile_at(0, 0, 0);
-  for (int n = 76; n < 80; ++n) tile_at(n, n - 74, 0);
-  for (int n = 92; n < 96; ++n) tile_at(n, n - 85, 0);
-  for (int n = 96; n < kTileCells; ++n) tile_at(n, n % 16, 1 + (n - 96) / 16);
+  for (int i = 0; i < kSpawn.frames; ++i) tile_at(kSpawn.base + i, 2 + i, 0);
+  for (int i = 0; i < kExit.frames; ++i) tile_at(kExit.base + i, 7 + i, 0);
+  for (int n = kFirstRowed; n < kTileCells; ++n) {
+    tile_at(n, n % 16, 1 + (n - kFirstRowed) / 16);
+  }
   y += tile_rows * (kLabel + kTileStep);
 
   for (std::size_t f = 0; f < atlas.families.size(); ++f) {

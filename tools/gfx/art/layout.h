@@ -2,6 +2,7 @@
 // Where the game's cells lie in gfx.png: 8x8 tile cells and 16x16 figure cells, both numbered
 // row by row across the same 128x128 picture.
 #include "cell_source.h"
+#include "level/tile_kinds.h"
 
 namespace wander::art {
 
@@ -9,7 +10,7 @@ constexpr int kPictureSide = 128;
 constexpr int kTileCells = 256;   // the game cuts this many 8x8 cells
 constexpr int kFigureCells = 22;  // and this many 16x16 ones
 // The air tile: the one cell the game draws that must stay empty.
-constexpr int kAirTile = 240;
+constexpr int kAirTile = KindOf(kKindAir).base;
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -28,10 +29,7 @@ inline Rect CellRect(CellSize size, int number) {
 
 inline int CellCount(CellSize size) { return size == CellSize::kTile ? kTileCells : kFigureCells; }
 
-// Whether the game ever draws this 8x8 cell on its own: the spawn marker 76..79, the exit and
-// every tile and effect from 92 on, and cell 0 (every kind from 115 up draws it).
-inline bool GameDrawsTile(int number) {
-  return number == 0 || (number >= 76 && number <= 79) || number >= 92;
-}
+// Whether the game ever draws this 8x8 cell on its own, as some tile kind in some state.
+constexpr bool GameDrawsTile(int number) { return SomeKindDraws(number); }
 
 }  // namespace wander::art

@@ -8,6 +8,8 @@ FUZZ_SECONDS      ?= 600
 TEST_FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+# Our own builds treat warnings as errors; a plain configure by anyone else does not.
+STRICT     := -DWANDER_WERROR=ON
 
 # Debian packages the build, the game and the tests use.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
@@ -25,16 +27,16 @@ test: build build-asan build-fuzz
 	bash fuzz/run.sh $(FUZZ_BUILD) $(TEST_FUZZ_SECONDS)
 
 build: deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(GENERATOR) $(STRICT) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DWANDER_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) $(STRICT) -DCMAKE_BUILD_TYPE=Debug -DWANDER_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The fuzz targets (fuzz/README.md), with clang, and the game folder they take seeds from.
 build-fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) $(STRICT) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DWANDER_FUZZ=ON -DWANDER_TESTS=OFF -DWANDER_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers wander_levels wander_gfx_png
 

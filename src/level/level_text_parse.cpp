@@ -72,7 +72,14 @@ std::vector<Word> SplitWords(std::string_view line) {
   return words;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended rather than through operator+, which GCC 12 at -O2 and above wrongly warns about
+// (-Wrestrict) when a one-character literal is put before a string.
+std::string Quoted(std::string_view text) {
+  std::string out(1, '\'');
+  out += text;
+  out += '\'';
+  return out;
+}
 
 class TextParser {
  public:

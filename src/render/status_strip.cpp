@@ -20,13 +20,28 @@ std::string RightChars(std::string_view text, std::size_t n) {
   return std::string(text.size() > n ? text.substr(text.size() - n) : text);
 }
 
+namespace {
+
+// `lead` then `text`, appended rather than through operator+, which GCC 12 at -O2 and above
+// wrongly warns about (-Wrestrict) when a short literal is put before a string.
+std::string Led(char lead, std::string_view text) {
+  std::string out(1, lead);
+  out += text;
+  return out;
+}
+
+}  // namespace
+
 std::string LivesText(std::int32_t lives) { return std::to_string(lives); }
 
-std::string CoinsText(std::int32_t coins) { return RightChars("0" + std::to_string(coins), 2); }
+std::string CoinsText(std::int32_t coins) { return RightChars(Led('0', std::to_string(coins)), 2); }
 
 std::string LevelText(std::int32_t level, std::int32_t levelcount) {
-  return "Level: " + RightChars(" " + std::to_string(level), 2) + "/" +
-         RightChars(" " + std::to_string(levelcount), 2);
+  std::string text = "Level: ";
+  text += RightChars(Led(' ', std::to_string(level)), 2);
+  text += '/';
+  text += RightChars(Led(' ', std::to_string(levelcount)), 2);
+  return text;
 }
 
 void DrawStatusStrip(const World& world, Canvas& canvas, const CellImage& tiles) {

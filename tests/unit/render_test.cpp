@@ -122,11 +122,8 @@ TEST(FigureCell, FollowsFacingActionAndAnimation) {
 }
 
 TEST(StatusStrip, NumberFormats) {
-  for (int coins = 0; coins <= 9; ++coins) {
-    EXPECT_EQ(render::CoinsText(coins), "0" + std::to_string(coins));
-  }
-  const std::tuple<std::int32_t, const char*> coins[] = {{10, "10"}, {99, "99"}, {123, "23"},
-                                                         {-5, "-5"}, {-12, "12"}};
+  const std::tuple<std::int32_t, const char*> coins[] = {
+      {0, "00"}, {7, "07"}, {9, "09"}, {10, "10"}, {99, "99"}, {123, "23"}, {-5, "-5"}, {-12, "12"}};
   for (const auto& [n, text] : coins) EXPECT_EQ(render::CoinsText(n), text) << n;
 
   EXPECT_EQ(render::LivesText(10), "10");

@@ -8,17 +8,17 @@
 // the floor's time (floor_us), the pass over the floor (x_floor) and the cells it drew.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "game/input_script.h"
 #include "game/pass.h"
+#include "level/folder_store.h"
 #include "level/level_file.h"
+#include "level/memory_store.h"
+#include "platform/files.h"
 #include "platform/png.h"
 #include "render/cycle_step.h"
 #include "render/figure_cell.h"
@@ -42,46 +42,24 @@ const CellImages& GameCells() {
   return cells;
 }
 
-// A game folder of its own in the temporary folder, with the given level files in maps/.
-class GameDir {
- public:
-  explicit GameDir(const std::string& tag)
-      : path_(fs::temp_directory_path() /
-              ("wander-pass-bench-" + tag + "-" + std::to_string(::getpid()))) {
-    fs::create_directories(path_ / "maps");
-  }
-  ~GameDir() { fs::remove_all(path_); }
-  GameDir(const GameDir&) = delete;
-  GameDir& operator=(const GameDir&) = delete;
-
-  void AddLevel(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream(path_ / "maps" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
-  std::string path() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
-
 // The game from program start, pass after pass of RunPass, with the cells it is handed.
 class Game {
  public:
-  Game(std::string dir, InputScript script) : dir_(std::move(dir)), script_(std::move(script)) {
-    LoadMaps(world_, dir_);
+  Game(std::shared_ptr<const LevelStore> store, InputScript script)
+      : store_(std::move(store)), script_(std::move(script)) {
+    LoadMaps(world_, *store_);
     world_.gamestate = kNewGame;
   }
   void Step(const CellImages& images) {
     keys_.SetPass(script_.KeysOf(pass_));
-    RunPass(world_, dir_, keys_, canvas_, images);
+    RunPass(world_, *store_, keys_, canvas_, images);
     ++pass_;
   }
   World& world() { return world_; }
   std::int64_t pass() const { return pass_; }
 
  private:
-  std::string dir_;
+  std::shared_ptr<const LevelStore> store_;
   InputScript script_;
   World world_;
   ScriptedKeys keys_;
@@ -165,12 +143,12 @@ void MeasureAgainstFloor(benchmark::State& state, Pass pass) {
   state.counters["cells"] = static_cast<double>(cells) / n;
 }
 
-// ---- The shipped levels, each alone in a game folder, played by its solution ----
+// ---- The shipped levels, each alone in a game, played by its solution ----
 
 void BM_PassShippedLevel(benchmark::State& state, const std::string& name) {
-  GameDir dir("level-" + name);
   const std::string file = name + ".dat";
-  fs::copy_file(kGameDir / "maps" / file, fs::path(dir.path()) / "maps" / file);
+  const auto store = std::make_shared<MemoryStore>();
+  store->PutLevel(file, ReadFile((kGameDir / "maps" / file).string()));
   const InputScript solution = InputScript::Read((kLevelSources / (name + ".solution")).string());
   std::unique_ptr<Game> game;
   // The passes from the spawn to the level's end; then the level starts again, its load untimed.
@@ -178,7 +156,7 @@ void BM_PassShippedLevel(benchmark::State& state, const std::string& name) {
     const bool over = game && (game->world().gamestate == kLevelDone ||
                                game->world().gamestate == kWon || game->pass() > 20000);
     if (!game || over) {
-      game = std::make_unique<Game>(dir.path(), solution);
+      game = std::make_unique<Game>(store, solution);
       game->Step(images);
     }
     game->Step(images);
@@ -235,16 +213,16 @@ LevelData RoomLevel(std::int32_t width, std::int32_t height) {
 }
 
 // A figure sent right at the first pass walks the room to and fro for ever.
-std::unique_ptr<Game> RoomGame(const GameDir& dir, std::int32_t width, std::int32_t height) {
-  dir.AddLevel("01-room.dat", WriteLevel(RoomLevel(width, height)));
-  auto game = std::make_unique<Game>(dir.path(), InputScript::Parse("0 R\n", "bench"));
+std::unique_ptr<Game> RoomGame(std::int32_t width, std::int32_t height) {
+  const auto store = std::make_shared<MemoryStore>();
+  store->PutLevel("01-room.dat", WriteLevel(RoomLevel(width, height)));
+  auto game = std::make_unique<Game>(store, InputScript::Parse("0 R\n", "bench"));
   game->Step(GameCells());  // the load
   return game;
 }
 
 void BM_PassRoom(benchmark::State& state, std::int32_t width, std::int32_t height) {
-  const GameDir dir("room");
-  const std::unique_ptr<Game> game = RoomGame(dir, width, height);
+  const std::unique_ptr<Game> game = RoomGame(width, height);
   MeasureAgainstFloor(state, [&](const CellImages& images) -> const World& {
     game->Step(images);
     return game->world();
@@ -260,9 +238,8 @@ BENCHMARK_CAPTURE(BM_PassRoom, largest_4096x1024, kMaxMapSide, 1024)
 // The two rooms side by side, pass for pass, so that the load of the machine falls on both
 // alike: the time is the largest map's pass, x_typical its ratio to the typical level's.
 void BM_PassLargestOverTypical(benchmark::State& state) {
-  const GameDir typical_dir("typical"), largest_dir("largest");
-  const std::unique_ptr<Game> typical = RoomGame(typical_dir, 110, 30);
-  const std::unique_ptr<Game> largest = RoomGame(largest_dir, kMaxMapSide, 1024);
+  const std::unique_ptr<Game> typical = RoomGame(110, 30);
+  const std::unique_ptr<Game> largest = RoomGame(kMaxMapSide, 1024);
   const CellImages& images = GameCells();
   double typical_seconds = 0.0, largest_seconds = 0.0;
   for (auto _ : state) {
@@ -283,8 +260,7 @@ BENCHMARK(BM_PassLargestOverTypical)->UseManualTime()->Unit(benchmark::kMicrosec
 
 // The typical room with 499 dead bodies lying along its floor beside the walking figure.
 void BM_PassRoom500Bodies(benchmark::State& state) {
-  const GameDir dir("bodies");
-  const std::unique_ptr<Game> game = RoomGame(dir, 110, 30);
+  const std::unique_ptr<Game> game = RoomGame(110, 30);
   World& world = game->world();
   for (int k = 0; static_cast<int>(world.players.size()) < 500; ++k) {
     const auto body = TPlayer::Create(world, 12 + (k * 157) % 776, 152, 1);
@@ -325,7 +301,7 @@ void BM_PassAfterMillionPasses(benchmark::State& state) {
   // Played once for all the runs of this case; the million passes draw no cells, to be quick.
   static const std::unique_ptr<Game> game = [] {
     auto aged = std::make_unique<Game>(
-        kGameDir.string(), InputScript::Parse(RandomPresses(kAged + 1000000), "random"));
+        std::make_shared<const FolderStore>(kGameDir.string()), InputScript::Parse(RandomPresses(kAged + 1000000), "random"));
     const CellImages none;
     while (aged->pass() < kAged) aged->Step(none);
     return aged;

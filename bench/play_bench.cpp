@@ -2,16 +2,14 @@
 // cell images to draw (wander-sim draws cells only for --shot, with gfx.png).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "flow/engine.h"
 #include "game/headless_run.h"
 #include "busy_cells.h"
 #include "level/level_file.h"
 #include "level/level_text.h"
+#include "level/memory_store.h"
 
 namespace wander {
 namespace {
@@ -42,27 +40,14 @@ std::string TypicalLevelText() {
   return text;
 }
 
-class TypicalGameDir {
- public:
-  TypicalGameDir()
-      : path_(std::filesystem::temp_directory_path() /
-              ("wander-play-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_ / "maps");
-    const std::vector<std::uint8_t> bytes =
-        WriteLevel(ParseLevelText(TypicalLevelText(), "typical"));
-    std::ofstream(path_ / "maps" / "01-typical.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  ~TypicalGameDir() { std::filesystem::remove_all(path_); }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+std::shared_ptr<const LevelStore> TypicalGame() {
+  auto store = std::make_shared<MemoryStore>();
+  store->PutLevel("01-typical.dat", WriteLevel(ParseLevelText(TypicalLevelText(), "typical")));
+  return store;
+}
 
 void BM_HeadlessPass(benchmark::State& state) {
-  const TypicalGameDir dir;
-  HeadlessRun run(dir.path(), InputScript::Parse("0 R\n", "bench"),
+  HeadlessRun run(TypicalGame(), InputScript::Parse("0 R\n", "bench"),
                   state.range(0) != 0 ? BusyCells() : CellImages{});
   for (auto _ : state) run.Step();
   state.SetItemsProcessed(state.iterations());
@@ -72,8 +57,7 @@ BENCHMARK(BM_HeadlessPass)->Arg(0)->Arg(1);
 
 // The game's tick alone, without the frame.
 void BM_EngineUpdate(benchmark::State& state) {
-  const TypicalGameDir dir;
-  HeadlessRun run(dir.path(), InputScript::Parse("0 R\n", "bench"));
+  HeadlessRun run(TypicalGame(), InputScript::Parse("0 R\n", "bench"));
   run.Step();
   World& world = run.world();
   for (auto _ : state) Engine::Update(world, 0, 0, 0, 0);

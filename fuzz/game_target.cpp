@@ -1,20 +1,16 @@
 // The whole game on arbitrary bytes: everything before the last "\nKEYS\n" is a level file,
-// everything after it an input script. The level goes into a game folder of its own as two
+// everything after it an input script. The level goes into a game of its own, in memory, as two
 // levels, so reaching the exit loads the next one, and the headless run plays a few hundred
 // passes of the real loop pass, frame included. A refused level or script ends the run the way
 // it ends the game: with an Error naming the file.
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "error.h"
 #include "game/headless_run.h"
 #include "game/input_script.h"
+#include "level/memory_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "targets.h"
@@ -39,44 +35,11 @@ CellImages TestCells() {
   return CutGameCells(picture, "test picture");
 }
 
-// A private game folder for this process, removed when it ends.
-class GameFolder {
- public:
-  GameFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "wander-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) Fail("cannot make a temporary game folder");
-    path_ = pattern;
-    std::filesystem::create_directory(path_ + "/maps");
-  }
-  ~GameFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  GameFolder(const GameFolder&) = delete;
-  GameFolder& operator=(const GameFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-
-  void WriteLevels(std::span<const std::uint8_t> level) const {
-    for (const char* name : {"/maps/a.dat", "/maps/b.dat"}) {
-      std::FILE* file = std::fopen((path_ + name).c_str(), "wb");
-      if (!file) Fail("cannot write a level into the temporary game folder");
-      if (!level.empty()) std::fwrite(level.data(), 1, level.size(), file);
-      std::fclose(file);
-    }
-  }
-
- private:
-  std::string path_;
-};
-
 }  // namespace
 
 void Game(std::span<const std::uint8_t> bytes) {
   // Made once a process: libFuzzer runs millions of inputs through one process.
   static const CellImages cells = TestCells();
-  static const GameFolder folder;
 
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const std::size_t split = text.rfind(kSeparator);
@@ -90,9 +53,10 @@ void Game(std::span<const std::uint8_t> bytes) {
     Require(error.file() == "keys.txt", "a refused script names its file");
     return;
   }
-  folder.WriteLevels(level);
+  auto game = std::make_shared<MemoryStore>();
+  for (const char* name : {"a.dat", "b.dat"}) game->PutLevel(name, {level.begin(), level.end()});
 
-  HeadlessRun run(folder.path(), std::move(script), cells);
+  HeadlessRun run(std::move(game), std::move(script), cells);
   const World& world = run.world();
   Require(world.levelcount == 2, "both levels of the game folder are listed");
   while (run.passes_done() < kPasses) {

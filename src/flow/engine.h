@@ -2,6 +2,7 @@
 // The game's tick, the spawn point, checkpoints and the view, and loading a level into play.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "world.h"
@@ -19,8 +20,8 @@ int Uncheckpoints(World& world);
 int ScrollMap(World& world, std::int32_t dx, std::int32_t dy);
 int ScrollToStart(World& world);
 
-// Loads the level at a stored path ("maps\name.dat") into the world and moves the view to its
-// spawn cell. Throws wander::Error and leaves the world as it was if the file is refused.
-int Load(World& world, const std::string& path);
+// Loads a level file's bytes into the world and moves the view to its spawn cell. Throws
+// wander::Error naming the file `name` and leaves the world as it was if the file is refused.
+int Load(World& world, std::span<const std::uint8_t> bytes, const std::string& name);
 
 }  // namespace wander::Engine

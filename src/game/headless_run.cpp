@@ -4,13 +4,14 @@
 
 namespace wander {
 
-HeadlessRun::HeadlessRun(std::string game_dir, InputScript script, CellImages images)
-    : game_dir_(std::move(game_dir)),
+HeadlessRun::HeadlessRun(std::shared_ptr<const LevelStore> store, InputScript script,
+                         CellImages images)
+    : store_(std::move(store)),
       script_(std::move(script)),
       images_(std::move(images)),
       canvas_(std::make_unique<Canvas>()) {
   try {
-    LoadMaps(world_, game_dir_);
+    LoadMaps(world_, *store_);
   } catch (const Error& e) {
     level_list_error_ = e;
   }
@@ -23,7 +24,7 @@ void HeadlessRun::Step(const BeforeUpdate& before, const AfterPass& after) {
   const std::int64_t pass = passes_done_;
   const KeyCounts keys = script_.KeysOf(pass);
   keys_.SetPass(keys);
-  RunPass(world_, game_dir_, keys_, *canvas_, images_, before, drawing_);
+  RunPass(world_, *store_, keys_, *canvas_, images_, before, drawing_);
   ++passes_done_;
   if (after) after(pass, keys, world_, *canvas_);
 }

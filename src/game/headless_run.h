@@ -9,6 +9,7 @@
 
 #include "error.h"
 #include "game/input_script.h"
+#include "level/level_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "world.h"
@@ -24,9 +25,9 @@ class HeadlessRun {
   using AfterPass =
       std::function<void(std::int64_t pass, const KeyCounts& keys, const World&, const Canvas&)>;
 
-  // Builds the level list of `game_dir` and asks for a new game, as the program does at start.
+  // Builds the level list of `store` and asks for a new game, as the program does at start.
   // Without cell images (no gfx.png) the frame draws no cells.
-  HeadlessRun(std::string game_dir, InputScript script, CellImages images = {});
+  HeadlessRun(std::shared_ptr<const LevelStore> store, InputScript script, CellImages images = {});
 
   // Runs the next pass. Throws wander::Error with the loader's message when the pass must load
   // a level and cannot (a refused file, an empty level list); the run cannot go on then.
@@ -43,7 +44,7 @@ class HeadlessRun {
   const Canvas& canvas() const { return *canvas_; }
 
  private:
-  std::string game_dir_;
+  std::shared_ptr<const LevelStore> store_;
   InputScript script_;
   CellImages images_;
   World world_;

@@ -2,14 +2,13 @@
 
 #include "error.h"
 #include "flow/engine.h"
-#include "platform/files.h"
 #include "render/frame.h"
 
 namespace wander {
 
-void LoadMaps(World& world, const std::string& game_dir) {
+void LoadMaps(World& world, const LevelStore& store) {
   world.maps.clear();
-  for (const std::string& name : ListDirectory(game_dir + "/maps")) {
+  for (const std::string& name : store.MapNames()) {
     // Case-sensitive, and a name of the four characters alone is a level too.
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".dat") == 0) {
       world.maps.push_back("maps\\" + name);
@@ -17,11 +16,11 @@ void LoadMaps(World& world, const std::string& game_dir) {
   }
   world.levelcount = static_cast<std::int32_t>(world.maps.size());
   if (world.maps.empty()) {
-    throw Error(game_dir + "/maps", "no levels: the folder is missing or holds no .dat file");
+    throw Error(store.MapsName(), "no levels: the folder is missing or holds no .dat file");
   }
 }
 
-void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
+void RunPass(World& world, const LevelStore& store, KeyInput& keys, Canvas& canvas,
              const CellImages& images,
              const std::function<void(const World&)>& before_update, bool draw) {
   if (world.gamestate == kNewGame) {
@@ -34,10 +33,10 @@ void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& 
   if (world.gamestate == kLoadNext) {
     // The game's own transitions never ask past the last level; a world built by hand might.
     if (world.level < 0 || world.level >= world.levelcount) {
-      throw Error(game_dir + "/maps", "no level number " + std::to_string(world.level + 1));
+      throw Error(store.MapsName(), "no level number " + std::to_string(world.level + 1));
     }
     const std::string& stored = world.maps[static_cast<std::size_t>(world.level)];
-    Engine::Load(world, game_dir + "/" + stored);
+    Engine::Load(world, store.Read(stored), store.NameOf(stored));
     world.level += 1;
     world.gamestate = kWaiting;
     world.players.clear();

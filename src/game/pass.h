@@ -2,6 +2,7 @@
 // One pass of the main loop, the very code that both the window and wander-sim run.
 #include <functional>
 
+#include "level/level_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/input.h"
@@ -9,16 +10,16 @@
 
 namespace wander {
 
-// Builds world.maps and world.levelcount from the maps folder of `game_dir`; throws
-// wander::Error naming the folder when it holds no level.
-void LoadMaps(World& world, const std::string& game_dir);
+// Builds world.maps and world.levelcount from the store's maps folder; throws wander::Error
+// naming the folder when it holds no level.
+void LoadMaps(World& world, const LevelStore& store);
 
 // The pending new game or level load, the key counts, Engine::Update and Engine::Draw.
-// Throws wander::Error when a level file is refused. `game_dir` is where "maps\..." lies.
+// Throws wander::Error when a level file is refused. `store` is where "maps\..." lies.
 // `before_update`, if given, sees the world right before Engine::Update (after any load).
 // Without `draw` the frame is not drawn and the canvas keeps the last one (headless runs that
 // want only the game's course).
-void RunPass(World& world, const std::string& game_dir, KeyInput& keys, Canvas& canvas,
+void RunPass(World& world, const LevelStore& store, KeyInput& keys, Canvas& canvas,
              const CellImages& images,
              const std::function<void(const World&)>& before_update = {}, bool draw = true);
 

@@ -12,6 +12,7 @@
 #include "game/pass.h"
 #include "game/pass_log.h"
 #include "game/settings.h"
+#include "level/folder_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/files.h"
@@ -47,16 +48,16 @@ int RunGame(const wander::Options& options) {
   wander::SdlKeys keys;
   wander::PassLog pass_log(Environment("WANDER_PASS_LOG"));
 
-  const std::string game_dir = wander::CurrentDirectory();
+  const wander::FolderStore store(wander::CurrentDirectory());
   wander::World world;
-  wander::LoadMaps(world, game_dir);
+  wander::LoadMaps(world, store);
   world.gamestate = wander::kNewGame;
 
   wander::Canvas canvas;
   // Escape is read as held; the close box is asked only while Escape is up.
   while (!keys.KeyHeld(wander::Key::Escape) && !keys.CloseRequested()) {
     pass_log.PassStarts();
-    wander::RunPass(world, game_dir, keys, canvas, images);
+    wander::RunPass(world, store, keys, canvas, images);
     window.Present(canvas);
     timer.WaitTick(keys);
   }

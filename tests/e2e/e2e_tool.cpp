@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/pass.h"
+#include "level/folder_store.h"
 #include "platform/canvas.h"
 #include "platform/png.h"
 #include "render/frame.h"
@@ -104,12 +105,13 @@ class NoKeys : public wander::KeyInput {
 Canvas FirstFrame(const std::string& dir, int lives_lost = 0) {
   const wander::CellImages images =
       wander::CutGameCells(wander::ReadPng(dir + "/gfx.png"), "gfx.png");
+  const wander::FolderStore store(dir);
   wander::World world;
-  wander::LoadMaps(world, dir);
+  wander::LoadMaps(world, store);
   world.gamestate = wander::kNewGame;
   Canvas canvas;
   NoKeys keys;
-  wander::RunPass(world, dir, keys, canvas, images, {}, false);
+  wander::RunPass(world, store, keys, canvas, images, {}, false);
   world.lives -= lives_lost;
   wander::Engine::Draw(world, canvas, images);
   return canvas;

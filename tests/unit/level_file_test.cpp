@@ -2,9 +2,6 @@
 // offset, a refused file leaving the world as it was, and a second level replacing the first.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-
 #include "error.h"
 #include "flow/engine.h"
 #include "level/level_file.h"
@@ -152,66 +149,37 @@ TEST(LevelFile, RefusesEachFaultWithItsOffset) {
   }
 }
 
-class LevelLoad : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("wander_level_load_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string Write(const std::string& name, const Bytes& bytes) {
-    const std::string path = (dir_ / name).string();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return path;
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);  // data() may be null
-    std::fclose(file);
-    return path;
-  }
-
-  std::filesystem::path dir_;
-};
-
-TEST_F(LevelLoad, RefusedFileLeavesTheWorldAsItWas) {
+TEST(LevelLoad, RefusedFileLeavesTheWorldAsItWas) {
   World world;
-  Engine::Load(world, Write("good.dat", kWorkedExample));
+  Engine::Load(world, kWorkedExample, "good.dat");
   const auto layers = world.layers;
   const TTile* back = world.backmap.At(0, 0);
   world.layers[0]->on = 0;  // state of the level being played
   for (const Refusal& r : Refusals()) {
-    const std::string path = Write("bad.dat", r.bytes);
-    EXPECT_THROW(Engine::Load(world, path), Error) << r.what;
+    try {
+      Engine::Load(world, r.bytes, "bad.dat");
+      ADD_FAILURE() << r.what << ": accepted";
+    } catch (const Error& error) {
+      EXPECT_EQ(error.file(), "bad.dat") << r.what;
+    }
     EXPECT_EQ(world.mapw, 1) << r.what;
     EXPECT_EQ(world.layers, layers) << r.what;
     EXPECT_EQ(world.baselayer, layers[0]) << r.what;
     EXPECT_EQ(world.backmap.At(0, 0), back) << r.what;
     EXPECT_EQ(world.layers[0]->on, 0) << r.what;
   }
-  for (const std::string& path : {(dir_ / "missing.dat").string(), dir_.string()}) {
-    try {
-      Engine::Load(world, path);
-      ADD_FAILURE() << path << ": accepted";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.file(), path);
-      EXPECT_EQ(world.layers, layers);
-    }
-  }
 }
 
-TEST_F(LevelLoad, SecondLevelReplacesEveryLayerAndTile) {
+TEST(LevelLoad, SecondLevelReplacesEveryLayerAndTile) {
   World world;
   FileBuilder first;
   first.Int(2).Int(1).Int(3).Byte(0).Byte(0).Byte(0).Byte(0).Byte(0).Byte(1);
   first.Cell(40, 2, 1, 0, 1).Cell(41, 0);
-  Engine::Load(world, Write("first.dat", first.bytes));
+  Engine::Load(world, first.bytes, "first.dat");
   ASSERT_EQ(world.layers.size(), 3u);
   world.layers[2]->on = 0;
   const auto old_layer = world.layers[2];
-  // Stored paths use "\"; the loader turns them into this machine's separators.
-  const std::string stored = dir_.string() + "\\second.dat";
-  Write("second.dat", kWorkedExample);
-  Engine::Load(world, stored);
+  Engine::Load(world, kWorkedExample, "second.dat");
   EXPECT_EQ(world.mapw, 1);
   ASSERT_EQ(world.layers.size(), 1u);
   EXPECT_EQ(world.layers[0]->id, 0);

@@ -1,3 +1,5 @@
+// The level list: which names of the maps folder are levels, in which order, and the stores that
+// the game reads them from.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +10,8 @@
 
 #include "error.h"
 #include "game/pass.h"
+#include "level/folder_store.h"
+#include "level/memory_store.h"
 #include "world.h"
 
 namespace wander {
@@ -15,72 +19,92 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A game folder of its own for each test, removed afterwards.
-class LevelList : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("wander-level-list-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+MemoryStore MapsOf(const std::vector<std::string>& names) {
+  MemoryStore store("game");
+  for (const std::string& name : names) store.PutLevel(name, {'x'});
+  return store;
+}
 
-  void MakeMaps(const std::vector<std::string>& files,
-                const std::vector<std::string>& folders = {}) {
-    fs::create_directories(dir_ / "maps");
-    for (const std::string& name : files) std::ofstream(dir_ / "maps" / name) << "x";
-    for (const std::string& name : folders) fs::create_directories(dir_ / "maps" / name);
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(LevelList, TakesDatNamesInByteOrder) {
-  // The folder's own order is whatever the file system keeps; the list is sorted byte-wise so
-  // that the levels come in one order on every machine.
-  MakeMaps({"b.dat", "a.dat", "notes.txt", "B.dat", "a0.dat", "10-end.dat", "02-start.dat"});
+TEST(LevelList, TakesDatNamesInByteOrder) {
+  const MemoryStore store =
+      MapsOf({"b.dat", "a.dat", "notes.txt", "B.dat", "a0.dat", "10-end.dat", "02-start.dat"});
   World world;
-  LoadMaps(world, dir_.string());
+  LoadMaps(world, store);
   EXPECT_EQ(world.maps,
             (std::vector<std::string>{"maps\\02-start.dat", "maps\\10-end.dat", "maps\\B.dat",
                                       "maps\\a.dat", "maps\\a0.dat", "maps\\b.dat"}));
   EXPECT_EQ(world.levelcount, 6);
 }
 
-TEST_F(LevelList, SuffixIsCaseSensitiveAndMayStandAlone) {
-  MakeMaps({"level.dat.bak", "level.DAT", "level.Dat", "dat", "at", ".dat", "x.datx"},
-           {"sub.dat", "plain"});
+TEST(LevelList, SuffixIsCaseSensitiveAndMayStandAlone) {
+  // "sub.dat/inner" makes a folder named sub.dat: taken like a file, refused when loaded.
+  const MemoryStore store = MapsOf({"level.dat.bak", "level.DAT", "level.Dat", "dat", "at", ".dat",
+                                    "x.datx", "sub.dat/inner", "plain/x.dat"});
   World world;
-  LoadMaps(world, dir_.string());
-  // A folder whose name ends in ".dat" is taken like a file; loading it is refused later.
+  LoadMaps(world, store);
   EXPECT_EQ(world.maps, (std::vector<std::string>{"maps\\.dat", "maps\\sub.dat"}));
   EXPECT_EQ(world.levelcount, 2);
 }
 
-TEST_F(LevelList, NoLevelsIsAnErrorNamingTheFolder) {
-  struct Case {
-    const char* name;
-    bool make_folder;
-    std::vector<std::string> files;
-  };
-  for (const Case& c : {Case{"missing folder", false, {}}, Case{"empty folder", true, {}},
-                        Case{"no .dat names", true, {"readme.txt", "a.DAT"}}}) {
-    SCOPED_TRACE(c.name);
-    fs::remove_all(dir_ / "maps");
-    if (c.make_folder) MakeMaps(c.files);
+TEST(LevelList, NoLevelsIsAnErrorNamingTheFolder) {
+  for (const MemoryStore& store : {MapsOf({}), MapsOf({"readme.txt", "a.DAT"})}) {
     World world;
     world.maps = {"maps\\stale.dat"};
     try {
-      LoadMaps(world, dir_.string());
+      LoadMaps(world, store);
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-      EXPECT_EQ(e.file(), (dir_ / "maps").string());
+      EXPECT_EQ(e.file(), "game/maps");
     }
     EXPECT_TRUE(world.maps.empty());
     EXPECT_EQ(world.levelcount, 0);
   }
+}
+
+TEST(MemoryStore, ReadsByEitherSeparatorAndNamesWhatIsMissing) {
+  MemoryStore store("game");
+  store.PutLevel("a.dat", {1, 2});
+  EXPECT_EQ(store.Read("maps\\a.dat"), (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_EQ(store.Read("maps/a.dat"), (std::vector<std::uint8_t>{1, 2}));
+  try {
+    store.ReadGfx();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.file(), "game/gfx.png");
+  }
+}
+
+// The game folder on disk: the file system's order does not count, folders are listed too, and
+// files are named by their path on this machine.
+TEST(FolderStore, ListsTheMapsFolderSortedAndReadsByStoredPath) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path dir = fs::temp_directory_path() /
+                       ("wander-level-list-" + std::string(info->name()) + "-" +
+                        std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "maps" / "sub.dat");
+  for (const char* name : {"b.dat", "a.dat", "B.dat", "notes.txt"}) {
+    std::ofstream(dir / "maps" / name) << name;
+  }
+  const FolderStore store(dir.string());
+  EXPECT_EQ(store.MapNames(),
+            (std::vector<std::string>{"B.dat", "a.dat", "b.dat", "notes.txt", "sub.dat"}));
+  const std::vector<std::uint8_t> a = store.Read("maps\\a.dat");
+  EXPECT_EQ(std::string(a.begin(), a.end()), "a.dat");
+  EXPECT_EQ(store.NameOf("maps\\a.dat"), (dir / "maps" / "a.dat").string());
+  EXPECT_EQ(store.MapsName(), (dir / "maps").string());
+  // A missing file and a folder are refused, naming the path.
+  for (const char* stored : {"maps\\missing.dat", "maps\\sub.dat"}) {
+    try {
+      store.Read(stored);
+      ADD_FAILURE() << stored << ": read";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.file(), store.NameOf(stored));
+    }
+  }
+  fs::remove_all(dir / "maps");
+  EXPECT_TRUE(store.MapNames().empty());
+  fs::remove_all(dir);
 }
 
 }  // namespace

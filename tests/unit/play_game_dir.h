@@ -1,5 +1,6 @@
 #pragma once
-// A temporary game folder whose maps/ holds fixture levels compiled from their text.
+// Games made of fixture levels compiled from their text: held in memory for the headless runs,
+// or in a temporary game folder for the programs.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,18 +8,36 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "level/level_file.h"
 #include "level/level_text.h"
+#include "level/memory_store.h"
 #include "platform/files.h"
 
 namespace wander::test {
 
+// The level file compiled from a fixture of tests/fixtures/play/.
+inline std::vector<std::uint8_t> FixtureLevel(const std::string& fixture) {
+  const std::string source = std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/play/" + fixture;
+  const std::vector<std::uint8_t> text = ReadFile(source);
+  return WriteLevel(ParseLevelText(
+      std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source));
+}
+
+// `levels`: pairs of a .dat name and the fixture it is built from.
+inline std::shared_ptr<MemoryStore> FixtureStore(
+    std::initializer_list<std::pair<std::string, std::string>> levels) {
+  auto store = std::make_shared<MemoryStore>();
+  for (const auto& [name, fixture] : levels) store->PutLevel(name, FixtureLevel(fixture));
+  return store;
+}
+
 class GameDir {
  public:
-  // `levels`: pairs of a .dat name and the fixture of tests/fixtures/play/ it is built from.
+  // `levels`: pairs of a .dat name and the fixture it is built from.
   explicit GameDir(std::initializer_list<std::pair<std::string, std::string>> levels) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::temp_directory_path() /
@@ -33,11 +52,7 @@ class GameDir {
   GameDir& operator=(const GameDir&) = delete;
 
   void Add(const std::string& name, const std::string& fixture) {
-    const std::string source =
-        std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/play/" + fixture;
-    const std::vector<std::uint8_t> text = ReadFile(source);
-    const std::vector<std::uint8_t> bytes = WriteLevel(ParseLevelText(
-        std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source));
+    const std::vector<std::uint8_t> bytes = FixtureLevel(fixture);
     Write("maps/" + name, std::string(bytes.begin(), bytes.end()));
   }
   void Write(const std::string& relative, const std::string& bytes) const {

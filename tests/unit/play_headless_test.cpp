@@ -8,7 +8,7 @@
 namespace wander {
 namespace {
 
-using test::GameDir;
+using test::FixtureStore;
 
 // A script that presses Right in every pass up to `last`.
 InputScript RightEveryPass(int last, const std::string& extra = "") {
@@ -27,8 +27,8 @@ std::vector<std::int32_t> StatesOf(HeadlessRun& run, std::int64_t passes) {
 }
 
 TEST(HeadlessRun, PlaysLevelAfterLevelToTheWonScreen) {
-  GameDir dir({{"01-coins.dat", "coins.txt"}, {"02-coins.dat", "coins.txt"}});
-  HeadlessRun run(dir.path(), RightEveryPass(400));
+  HeadlessRun run(FixtureStore({{"01-coins.dat", "coins.txt"}, {"02-coins.dat", "coins.txt"}}),
+                   RightEveryPass(400));
   EXPECT_EQ(StatesOf(run, 400),
             (std::vector<std::int32_t>{kPlaying, kLevelDone, kLoadNext, kPlaying, kWon}));
   const World& w = run.world();
@@ -41,10 +41,10 @@ TEST(HeadlessRun, PlaysLevelAfterLevelToTheWonScreen) {
 }
 
 TEST(HeadlessRun, GameOverThenUpStartsANewGameOnTheFirstLevel) {
-  GameDir dir({{"01-spikes.dat", "spikes.txt"}, {"02-coins.dat", "coins.txt"}});
+  const auto game = FixtureStore({{"01-spikes.dat", "spikes.txt"}, {"02-coins.dat", "coins.txt"}});
   std::int64_t over = -1;
   {
-    HeadlessRun run(dir.path(), RightEveryPass(3000));
+    HeadlessRun run(game, RightEveryPass(3000));
     while (run.world().gamestate != kGameOver && run.passes_done() < 3000) run.Step();
     ASSERT_EQ(run.world().gamestate, kGameOver);
     EXPECT_EQ(run.world().lives, 0);
@@ -52,8 +52,8 @@ TEST(HeadlessRun, GameOverThenUpStartsANewGameOnTheFirstLevel) {
     over = run.passes_done() - 1;
   }
   // The same presses give the same run; then Up in the game-over state.
-  HeadlessRun run(dir.path(), RightEveryPass(static_cast<int>(over),
-                                             std::to_string(over + 5) + " U\n"));
+  HeadlessRun run(game, RightEveryPass(static_cast<int>(over),
+                                       std::to_string(over + 5) + " U\n"));
   run.RunUntil(over + 6);
   EXPECT_EQ(run.world().gamestate, kNewGame);
   run.Step();
@@ -66,8 +66,7 @@ TEST(HeadlessRun, GameOverThenUpStartsANewGameOnTheFirstLevel) {
 }
 
 TEST(HeadlessRun, AnEmptyLevelListStopsTheFirstPass) {
-  GameDir dir({});
-  HeadlessRun run(dir.path(), InputScript{});
+  HeadlessRun run(FixtureStore({}), InputScript{});
   EXPECT_THROW(run.Step(), Error);
   EXPECT_EQ(run.passes_done(), 0);
 }

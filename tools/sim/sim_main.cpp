@@ -6,6 +6,7 @@
 
 #include "error.h"
 #include "game/headless_run.h"
+#include "level/folder_store.h"
 #include "platform/png.h"
 #include "sim_options.h"
 #include "trace_writer.h"
@@ -72,16 +73,16 @@ int Run(const sim::Options& options) {
       options.passes >= 0 ? options.passes : std::max<std::int64_t>(1, script.LastPass() + 1);
 
   try {
+    const auto store = std::make_shared<const FolderStore>(options.dir);
     CellImages images;
     std::multimap<std::int64_t, std::string> shots;
     if (!options.shots.empty()) {
-      const std::string gfx = options.dir + "/gfx.png";
-      images = CutGameCells(ReadPng(gfx), gfx);
+      images = CutGameCells(DecodePng(store->ReadGfx(), store->GfxName()), store->GfxName());
       for (const sim::Shot& shot : options.shots) shots.emplace(shot.pass, shot.file);
     }
     Output trace(options.trace);
     sim::TraceWriter writer;
-    HeadlessRun run(options.dir, std::move(script), std::move(images));
+    HeadlessRun run(store, std::move(script), std::move(images));
     run.set_drawing(options.draw);
 
     const HeadlessRun::BeforeUpdate before = [&](const World& world) {

@@ -1,0 +1,19 @@
+#include "level/folder_store.h"
+
+#include "platform/files.h"
+
+namespace wander {
+
+std::vector<std::string> FolderStore::MapNames() const { return ListDirectory(MapsName()); }
+
+std::vector<std::uint8_t> FolderStore::Read(const std::string& stored) const {
+  return ReadFile(NameOf(stored));
+}
+
+std::string FolderStore::NameOf(const std::string& stored) const {
+  return NativePath(dir_ + "/" + stored);
+}
+
+std::string FolderStore::MapsName() const { return dir_ + "/maps"; }
+
+}  // namespace wander

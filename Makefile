@@ -14,7 +14,7 @@ STRICT     := -DWANDER_WERROR=ON
 # Debian packages the build, the game and the tests use.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
-            clang libclang-rt-14-dev
+            clang libclang-rt-14-dev tiled nlohmann-json3-dev
 
 .PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean
 

@@ -1,14 +1,20 @@
-# maps/*.dat in the game folder, compiled from the level texts in assets/levels by wander-level.
-file(GLOB WANDER_LEVEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/*.txt)
+# maps/*.dat in the game folder, compiled from the level texts and Tiled maps in assets/levels
+# by wander-level. A map also depends on the tileset it names.
+file(GLOB WANDER_LEVEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/*.txt
+     ${CMAKE_SOURCE_DIR}/assets/levels/*.tmj)
 set(WANDER_LEVEL_FILES "")
 foreach(source ${WANDER_LEVEL_SOURCES})
   get_filename_component(name ${source} NAME_WE)
   set(output ${WANDER_GAME_DIR}/maps/${name}.dat)
+  set(tileset "")
+  if(source MATCHES "\\.tmj$")
+    set(tileset ${CMAKE_SOURCE_DIR}/assets/levels/wander.tsx)
+  endif()
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_GAME_DIR}/maps
     COMMAND wander-level build ${source} ${output}
-    DEPENDS wander-level ${source}
+    DEPENDS wander-level ${source} ${tileset}
     COMMENT "Compiling level ${name}"
     VERBATIM)
   list(APPEND WANDER_LEVEL_FILES ${output})

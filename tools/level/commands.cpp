@@ -5,6 +5,7 @@
 #include "error.h"
 #include "level/level_checks.h"
 #include "level_source.h"
+#include "tiled_map.h"
 
 namespace wander::level_tool {
 
@@ -22,13 +23,20 @@ int Text(const Args& args) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+int Tiled(const Args& args) {
+  const LevelSource source = ReadSource(args[0]);
+  const std::string tileset = args.size() > 2 ? args[2] : "wander.tsx";
+  WriteWholeFile(args[1], PrintTiledMap(source.level, tileset));
+  return 0;
+}
+
 int Check(const Args& args) {
   int status = 0;
   for (const std::string& path : args) {
     try {
       const LevelSource source = ReadSource(path);
       for (const LevelWarning& warning : FindPlayWarnings(source.level)) {
-        std::fprintf(stderr, "%s:%s: warning: %s\n", path.c_str(),
+        std::fprintf(stderr, source.is_map ? "%s: %s: warning: %s\n" : "%s:%s: warning: %s\n", path.c_str(),
                      source.CellPosition(warning.front, warning.column, warning.row).c_str(),
                      warning.message.c_str());
       }

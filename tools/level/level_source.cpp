@@ -7,10 +7,15 @@
 
 #include "error.h"
 #include "platform/files.h"
+#include "tiled_map.h"
 
 namespace wander::level_tool {
 
 std::string LevelSource::CellPosition(bool front, std::int32_t column, std::int32_t row) const {
+  if (is_map) {
+    return std::string(front ? "front" : "back") + ", column " + std::to_string(column) + ", row " +
+           std::to_string(row);
+  }
   if (is_text) return std::to_string(layout.Line(front, row)) + ":" + std::to_string(layout.Column(column));
   // Walk the cell records up to the one named: 6 bytes each, 5 more with a front tile.
   std::int64_t offset = 12 + 2 * static_cast<std::int64_t>(level.layers.size());
@@ -27,6 +32,11 @@ LevelSource ReadSource(const std::string& path) {
   LevelSource source;
   source.path = path;
   source.is_text = path.ends_with(".txt");
+  source.is_map = path.ends_with(".tmj");
+  if (source.is_map) {
+    source.level = ReadTiledMap(path);
+    return source;
+  }
   source.bytes = ReadFile(path);
   if (source.is_text) {
     const std::string_view text(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size());

@@ -12,16 +12,18 @@ namespace wander::level_tool {
 struct LevelSource {
   std::string path;
   bool is_text = false;
+  bool is_map = false;  // a Tiled map (.tmj)
   LevelData level;
   LevelTextLayout layout;                 // for a text
   std::vector<std::uint8_t> bytes;        // for a level file
 
-  // "LINE:COLUMN" in a text, the byte offset of the cell's tile in a level file.
+  // "LINE:COLUMN" in a text, the byte offset of the cell's tile in a level file, "LAYER,
+  // column C, row R" in a Tiled map.
   std::string CellPosition(bool front, std::int32_t column, std::int32_t row) const;
 };
 
-// Reads a level text (a name ending in ".txt") or a level file (anything else); throws
-// wander::Error with the loader's or the text parser's message.
+// Reads a level text (a name ending in ".txt"), a Tiled map (".tmj") or a level file (anything
+// else); throws wander::Error with the loader's, the text parser's or the map reader's message.
 LevelSource ReadSource(const std::string& path);
 // Writes a whole file, so that no half-written level is left behind on a fault.
 void WriteWholeFile(const std::string& path, const std::string& data);

@@ -1,0 +1,15 @@
+#pragma once
+// `wander-level tileset GFX.png OUT.tsx`: the Tiled tileset of the game's tile kinds, and
+// beside it the picture it cuts its tiles from (OUT with .png for .tsx).
+//
+// Tile id k is kind k (0..255), showing the kind as the game draws it, with its class and its
+// name; the ids after them hold the further cells of the animated kinds and are no kinds.
+#include "commands.h"
+
+namespace wander::level_tool {
+
+inline constexpr const char* kTilesetName = "wander";
+
+int Tileset(const Args& args);
+
+}  // namespace wander::level_tool

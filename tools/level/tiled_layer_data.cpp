@@ -1,7 +1,6 @@
 #include "tiled_layer_data.h"
 
 #include <array>
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -32,26 +31,6 @@ LayerData FromArray(const json& array, std::size_t cells) {
     }
     data.gids.push_back(static_cast<std::uint32_t>(value.get<std::uint64_t>()));
   }
-  return data;
-}
-
-LayerData FromCsv(const std::string& text, std::size_t cells) {
-  LayerData data;
-  data.gids.reserve(cells);
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\n' || text[pos] == '\r')) ++pos;
-    if (pos == text.size()) break;
-    std::uint32_t gid = 0;
-    const auto [end, ec] = std::from_chars(text.data() + pos, text.data() + text.size(), gid);
-    if (ec != std::errc{}) return Fault("the CSV layer data is not a list of tile ids");
-    data.gids.push_back(gid);
-    pos = static_cast<std::size_t>(end - text.data());
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\n' || text[pos] == '\r')) ++pos;
-    if (pos < text.size() && text[pos] != ',') return Fault("the CSV layer data is not a list of tile ids");
-    ++pos;
-  }
-  if (data.gids.size() != cells) return Fault(CountFault(data.gids.size(), cells));
   return data;
 }
 
@@ -108,7 +87,6 @@ LayerData DecodeLayerData(const json& layer, std::size_t cells) {
   const std::string how = encoding != layer.end() && encoding->is_string() ? encoding->get<std::string>() : "";
   if (data->is_array()) return FromArray(*data, cells);
   if (!data->is_string()) return Fault("the layer data is neither an array nor text");
-  if (how == "csv") return FromCsv(data->get<std::string>(), cells);
   if (how != "base64") return Fault("the layer data's encoding \"" + how + "\" is not known");
 
   const auto compression = layer.find("compression");

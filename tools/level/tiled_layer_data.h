@@ -1,6 +1,6 @@
 #pragma once
 // The cells of a Tiled tile layer as global tile ids, from any of the forms Tiled saves them
-// in: a JSON array, CSV text, or base64 (uncompressed, zlib or gzip).
+// in a .tmj: a JSON array (its "CSV" layer format) or base64 (uncompressed, zlib or gzip).
 #include <cstdint>
 #include <optional>
 #include <string>

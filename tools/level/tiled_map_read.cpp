@@ -63,7 +63,7 @@ class MapReader {
     CheckGrid(map);
     const std::int64_t width = Integer(map, "width", "the map");
     const std::int64_t height = Integer(map, "height", "the map");
-    if (auto fault = MapSizeFault(width, height)) Fail("the map", *fault);
+    if (auto fault = MapSizeFault(width, height)) Fail("the map's size", *fault);
     width_ = static_cast<std::int32_t>(width);
     height_ = static_cast<std::int32_t>(height);
     ReadTilesets(map);
@@ -262,7 +262,8 @@ class MapReader {
     if (!owner->ours) Fail(where, "the tile comes from the tileset \"" + owner->name + "\", not from wander's");
     const std::uint32_t id = gid - owner->firstgid;
     if (id >= static_cast<std::uint32_t>(kKindCount)) {
-      Fail(where, "tile " + std::to_string(id) + " of the wander tileset is an animation cell, not a tile kind");
+      Fail(where, "tile id " + std::to_string(gid) + " is tile " + std::to_string(id) +
+                      " of the wander tileset, which is no tile kind (the kinds are its tiles 0..255)");
     }
     return static_cast<std::int32_t>(id);
   }

@@ -1,0 +1,38 @@
+cmake_minimum_required(VERSION 3.25)
+# A level through the real Tiled: wander-level tiled -> .tmj -> Tiled -> .tmx -> Tiled -> .tmj
+# in another folder (Tiled rewrites the tileset's path) -> wander-level build: the same bytes
+# as LEVEL (a level file, or the build of a level text). With PICTURE set, Tiled's own rendering of the .tmx must also be the very pixels
+# of wander-level picture.
+#   -DTOOL=wander-level -DTILED=tiled -DRASTERIZER=tmxrasterizer -DCOMPARE=compare
+#   -DLEVEL=IN.dat|IN.txt -DTILESET=wander.tsx -DGFX=gfx.png -DWORK=folder [-DPICTURE=1]
+include(${CMAKE_CURRENT_LIST_DIR}/tiled_env.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/again)
+get_filename_component(tileset_dir ${TILESET} DIRECTORY)
+get_filename_component(tileset_name ${TILESET} NAME_WE)
+file(COPY ${TILESET} ${tileset_dir}/${tileset_name}.png DESTINATION ${WORK})
+
+set(EXPECTED ${LEVEL})
+if(LEVEL MATCHES "\\.txt$")
+  set(EXPECTED ${WORK}/expected.dat)
+  run_tool(build ${LEVEL} ${EXPECTED})
+endif()
+run_tool(tiled ${LEVEL} ${WORK}/level.tmj)
+run_tiled(${TILED} --export-map ${WORK}/level.tmj ${WORK}/level.tmx)
+run_tiled(${TILED} --export-map ${WORK}/level.tmx ${WORK}/again/level.tmj)
+run_tool(build ${WORK}/again/level.tmj ${WORK}/level.dat)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${WORK}/level.dat
+                RESULT_VARIABLE different)
+if(different)
+  message(FATAL_ERROR "the level came back from Tiled with other bytes than ${EXPECTED}")
+endif()
+
+if(PICTURE)
+  run_tiled(${RASTERIZER} --no-smoothing ${WORK}/level.tmx ${WORK}/tiled.png)
+  run_tool(picture ${EXPECTED} ${GFX} ${WORK}/game.png)
+  execute_process(COMMAND ${COMPARE} -metric AE ${WORK}/tiled.png ${WORK}/game.png ${WORK}/difference.png
+                  RESULT_VARIABLE status ERROR_VARIABLE pixels)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Tiled draws ${pixels} pixels otherwise than the game (${WORK}/difference.png)")
+  endif()
+endif()

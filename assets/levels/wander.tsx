@@ -113,6 +113,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="13"/>
    <property name="name" value="hazard-floor-1"/>
+   <property name="side" value="floor"/>
   </properties>
  </tile>
  <tile id="14" type="hazard">
@@ -120,6 +121,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="14"/>
    <property name="name" value="hazard-floor-2"/>
+   <property name="side" value="floor"/>
   </properties>
  </tile>
  <tile id="15" type="hazard">
@@ -127,6 +129,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="15"/>
    <property name="name" value="hazard-floor-3"/>
+   <property name="side" value="floor"/>
   </properties>
  </tile>
  <tile id="16" type="hazard">
@@ -134,6 +137,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="16"/>
    <property name="name" value="hazard-floor-4"/>
+   <property name="side" value="floor"/>
   </properties>
  </tile>
  <tile id="17" type="hazard">
@@ -141,6 +145,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="17"/>
    <property name="name" value="hazard-left-wall-1"/>
+   <property name="side" value="left"/>
   </properties>
  </tile>
  <tile id="18" type="hazard">
@@ -148,6 +153,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="18"/>
    <property name="name" value="hazard-left-wall-2"/>
+   <property name="side" value="left"/>
   </properties>
  </tile>
  <tile id="19" type="hazard">
@@ -155,6 +161,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="19"/>
    <property name="name" value="hazard-left-wall-3"/>
+   <property name="side" value="left"/>
   </properties>
  </tile>
  <tile id="20" type="hazard">
@@ -162,6 +169,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="20"/>
    <property name="name" value="hazard-left-wall-4"/>
+   <property name="side" value="left"/>
   </properties>
  </tile>
  <tile id="21" type="hazard">
@@ -169,6 +177,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="21"/>
    <property name="name" value="hazard-right-wall-1"/>
+   <property name="side" value="right"/>
   </properties>
  </tile>
  <tile id="22" type="hazard">
@@ -176,6 +185,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="22"/>
    <property name="name" value="hazard-right-wall-2"/>
+   <property name="side" value="right"/>
   </properties>
  </tile>
  <tile id="23" type="hazard">
@@ -183,6 +193,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="23"/>
    <property name="name" value="hazard-right-wall-3"/>
+   <property name="side" value="right"/>
   </properties>
  </tile>
  <tile id="24" type="hazard">
@@ -190,6 +201,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="24"/>
    <property name="name" value="hazard-right-wall-4"/>
+   <property name="side" value="right"/>
   </properties>
  </tile>
  <tile id="25" type="hazard">
@@ -197,6 +209,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="25"/>
    <property name="name" value="hazard-ceiling-1"/>
+   <property name="side" value="ceiling"/>
   </properties>
  </tile>
  <tile id="26" type="hazard">
@@ -204,6 +217,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="26"/>
    <property name="name" value="hazard-ceiling-2"/>
+   <property name="side" value="ceiling"/>
   </properties>
  </tile>
  <tile id="27" type="hazard">
@@ -211,6 +225,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="27"/>
    <property name="name" value="hazard-ceiling-3"/>
+   <property name="side" value="ceiling"/>
   </properties>
  </tile>
  <tile id="28" type="hazard">
@@ -218,6 +233,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="28"/>
    <property name="name" value="hazard-ceiling-4"/>
+   <property name="side" value="ceiling"/>
   </properties>
  </tile>
  <tile id="29" type="switch">
@@ -225,6 +241,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="29"/>
    <property name="name" value="switch-floor"/>
+   <property name="side" value="floor"/>
   </properties>
  </tile>
  <tile id="30" type="switch">
@@ -232,6 +249,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="30"/>
    <property name="name" value="switch-left-wall"/>
+   <property name="side" value="left"/>
   </properties>
  </tile>
  <tile id="31" type="switch">
@@ -239,6 +257,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="31"/>
    <property name="name" value="switch-right-wall"/>
+   <property name="side" value="right"/>
   </properties>
  </tile>
  <tile id="32" type="switch">
@@ -246,6 +265,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="32"/>
    <property name="name" value="switch-ceiling"/>
+   <property name="side" value="ceiling"/>
   </properties>
  </tile>
  <tile id="33" type="switch">
@@ -253,6 +273,7 @@
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="33"/>
    <property name="name" value="switch-block"/>
+   <property name="side" value="any"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>

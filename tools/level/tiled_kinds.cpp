@@ -1,57 +1,59 @@
 #include "tiled_kinds.h"
 
-#include <memory>
-
-#include "level/tile.h"
 #include "level/tile_kinds.h"
 
 namespace wander::level_tool {
 namespace {
 
-constexpr std::int32_t kTicksPerCell = 5;
-
 std::string ClassOf(std::int32_t kind) {
-  if (kind == kKindSpawn) return "spawn";
-  if (kind == kKindExit) return "exit";
-  if (kind == kKindCoin || kind == kKindLife) return "pickup";
-  if (kind == kKindCheckpoint) return "checkpoint";
-  if (kind >= 2 && kind <= 11) return "effect";
-  if (kind >= 13 && kind <= 28) return "hazard";
-  if (kind >= 29 && kind <= 33) return "switch";
-  if (kind >= 34 && kind <= 38) return "layer-block";
-  if (IsSolidKind(kind)) return "solid";
-  if (kind == kKindAir) return "air";
-  if (kind <= kLastDrawnKind) return "decoration";
+  switch (RoleOf(kind)) {
+    case Role::kNothing: return "unused";
+    case Role::kSpawn: return "spawn";
+    case Role::kExit: return "exit";
+    case Role::kPuff:
+    case Role::kLanding:
+    case Role::kBump:
+    case Role::kCoinTaken:
+    case Role::kLifeTaken: return "effect";
+    case Role::kCoin:
+    case Role::kLife: return "pickup";
+    case Role::kCheckpoint: return "checkpoint";
+    case Role::kHazard: return "hazard";
+    case Role::kSwitch: return "switch";
+    case Role::kLayerBlock: return "layer-block";
+    case Role::kSolid: return "solid";
+    case Role::kDecoration: return kind == kKindAir ? "air" : "decoration";
+  }
   return "unused";
 }
 
-// The cells a tile of the kind shows on an active layer from tick 0 on, as the game draws a
-// level that has just loaded. Effects that play once show their first cell: placed in a level
-// they are gone within the first second, which is nothing to loop in an editor.
-std::vector<std::int32_t> CellsOf(std::int32_t kind) {
-  auto layer = std::make_shared<TLayer>();
-  layer->on = 1;
-  TTile tile;
-  tile.Set(kind, layer, 0);
-  std::vector<std::int32_t> cells{tile.GetFrame(0)};
-  if (tile.Finished(kTicksPerCell * 1000)) return cells;
-  for (std::int32_t tick = kTicksPerCell;; tick += kTicksPerCell) {
-    const std::int32_t cell = tile.GetFrame(tick);
-    if (cell == cells.front() || cell < 0) break;
-    cells.push_back(cell);
+std::string SideName(Side side) {
+  switch (side) {
+    case Side::kNone: return "";
+    case Side::kLeft: return "left";
+    case Side::kRight: return "right";
+    case Side::kCeiling: return "ceiling";
+    case Side::kFloor: return "floor";
+    case Side::kAny: return "any";
   }
-  return cells;
+  return "";
 }
 
 }  // namespace
 
 TiledKind DescribeKind(std::int32_t kind) {
+  const TileKind& table = KindOf(kind);
   TiledKind described;
   described.name = KindName(kind);
   described.tile_class = ClassOf(kind);
+  if (table.role == Role::kHazard || table.role == Role::kSwitch) described.side = SideName(table.side);
   described.solid = IsSolidKind(kind);
   described.front_only = ActsOnlyInFront(kind);
-  described.cells = CellsOf(kind);
+  // A level that has just loaded starts every tile at tick 0: a loop shows all its cells, and
+  // an effect that plays once shows its first cell (placed in a level it is gone within the
+  // first second, which is nothing to loop in an editor).
+  const std::int32_t cells = table.play == Play::kLooping ? table.frames : 1;
+  for (std::int32_t i = 0; i < cells; ++i) described.cells.push_back(table.base + i);
   return described;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What Tiled shows of a tile kind: its class (for Tiled's filters), its name and the cells it
-// cycles through. The one place where the tileset asks the level model about kinds.
+// What Tiled shows of a tile kind, from the kind table: its class (for Tiled's filters), its
+// name and the cells it cycles through.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@ inline constexpr std::int32_t kKindCount = 256;
 struct TiledKind {
   std::string name;       // the level text's name of the kind
   std::string tile_class; // spawn, exit, pickup, checkpoint, hazard, switch, layer-block, ...
+  std::string side;       // for hazards and switches: the side of the figure they act on
   bool solid = false;     // blocks a figure while its layer is on
   bool front_only = false;  // found, collected or felt only in the front grid
   // The cells of gfx.png the kind shows as the game draws a level that has just loaded: one

@@ -98,6 +98,9 @@ int Tileset(const Args& args) {
     if (described.front_only) xml += "   <property name=\"front-only\" type=\"bool\" value=\"true\"/>\n";
     xml += "   <property name=\"kind\" type=\"int\" value=\"" + std::to_string(kind) + "\"/>\n";
     xml += "   <property name=\"name\" value=\"" + Attribute(described.name) + "\"/>\n";
+    if (!described.side.empty()) {
+      xml += "   <property name=\"side\" value=\"" + Attribute(described.side) + "\"/>\n";
+    }
     if (described.solid) xml += "   <property name=\"solid\" type=\"bool\" value=\"true\"/>\n";
     xml += "  </properties>\n";
     if (!animations[kind].empty()) {

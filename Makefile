@@ -1,6 +1,7 @@
 # The two commands a newcomer needs: `make play` and `make test`. Both start with `deps`,
 # which installs whatever Debian packages are missing, so nothing is needed before them.
 BUILD      ?= build
+WEB_BUILD  ?= build-web
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 # Seconds each fuzz target runs: FUZZ_SECONDS in `make fuzz`, TEST_FUZZ_SECONDS in `make test`.
@@ -15,15 +16,19 @@ STRICT     := -DWANDER_WERROR=ON
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
             clang libclang-rt-14-dev tiled nlohmann-json3-dev
+# And those of the browser game and its tests. npm comes with some builds of nodejs, and is
+# asked for only where it is missing.
+WEB_PACKAGES := emscripten nodejs chromium python3
 
-.PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean
+.PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean web serve-web web-deps web-with-tests
 
 play: build
 	cd $(BUILD)/game && ../bin/wander
 
-test: build build-asan build-fuzz
+test: build build-asan build-fuzz web-with-tests
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(TEST_FUZZ_SECONDS)
 
 build: deps
@@ -47,5 +52,20 @@ fuzz: build-fuzz
 deps:
 	@bash tools/install-deps.sh $(PACKAGES)
 
+web-deps:
+	@bash tools/install-deps.sh $(WEB_PACKAGES)
+	@command -v npm >/dev/null 2>&1 || bash tools/install-deps.sh npm
+
+# The game for the browser: $(WEB_BUILD)/site/ is the whole site (web/README.md).
+web: build web-deps
+	@bash web/build-web.sh $(BUILD) $(WEB_BUILD)
+
+# The same, with the browser tests' tools (npm) and fixtures.
+web-with-tests: build web-deps
+	@WEB_CMAKE_ARGS=-DWANDER_BROWSER_TESTS=ON bash web/build-web.sh $(BUILD) $(WEB_BUILD)
+
+serve-web: web
+	@bash web/serve.sh $(WEB_BUILD)/site
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

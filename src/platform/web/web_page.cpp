@@ -1,0 +1,62 @@
+#include "platform/web/web_page.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <utility>
+
+namespace wander::web {
+namespace {
+
+// Copies the picture into the <canvas> through one ImageData kept by the page.
+EM_JS(void, PutPicture, (const std::uint8_t* pixels, int width, int height), {
+  var canvas = Module['canvas'];
+  if (!canvas) return;
+  if (!Module['wanderImage']) {
+    Module['wanderContext'] = canvas.getContext('2d', {alpha: false});
+    Module['wanderImage'] = Module['wanderContext'].createImageData(width, height);
+  }
+  var image = Module['wanderImage'];
+  image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
+  Module['wanderContext'].putImageData(image, 0, 0);
+});
+
+EM_JS(void, CallPage, (const char* hook, const char* text), {
+  var name = UTF8ToString(hook);
+  if (Module[name]) Module[name](text ? UTF8ToString(text) : undefined);
+});
+
+EM_JS(void, TellPass, (double passes, int up, int down, int left, int right), {
+  Module['passes'] = passes;
+  if (up || down || left || right) {
+    if (!Module['presses']) Module['presses'] = [];
+    Module['presses'].push({pass: passes - 1, up: up, down: down, left: left, right: right});
+  }
+});
+
+EM_BOOL OnFrame(double now_ms, void* user_data) {
+  auto* frame = static_cast<std::function<bool(double)>*>(user_data);
+  if ((*frame)(now_ms)) return EM_TRUE;
+  delete frame;
+  return EM_FALSE;
+}
+
+}  // namespace
+
+void Present(const Canvas& canvas) { PutPicture(canvas.pixels(), Canvas::kWidth, Canvas::kHeight); }
+
+void ShowFault(const std::string& message) { CallPage("onFault", message.c_str()); }
+
+void ShowEnded() { CallPage("onEnded", nullptr); }
+
+void ReportPass(std::int64_t passes, int up, int down, int left, int right) {
+  TellPass(static_cast<double>(passes), up, down, left, right);
+}
+
+void RunFrames(std::function<bool(double now_ms)> frame) {
+  auto owned = std::make_unique<std::function<bool(double)>>(std::move(frame));
+  emscripten_request_animation_frame_loop(OnFrame, owned.release());
+}
+
+}  // namespace wander::web

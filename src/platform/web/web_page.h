@@ -1,0 +1,26 @@
+#pragma once
+// The page around the game (web/index.html): its <canvas>, its notices, and its animation
+// frames. The page's own script says what a notice looks like.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace wander::web {
+
+// Puts the 200x150 picture on the page's <canvas>; the page scales it.
+void Present(const Canvas& canvas);
+// Shows `message` (a fault that stops the game) in place of the picture.
+void ShowFault(const std::string& message);
+// Tells the page that the game has ended (Escape was held).
+void ShowEnded();
+// After each pass: the passes run so far, and the arrow presses this pass took (in the order
+// the loop reads them) when there were any. Lets a watcher of the page follow the game.
+void ReportPass(std::int64_t passes, int up, int down, int left, int right);
+
+// Calls `frame` at every animation frame of the page, with the frame's time in milliseconds,
+// until it returns false. Returns at once; the frames come after main() has returned.
+void RunFrames(std::function<bool(double now_ms)> frame);
+
+}  // namespace wander::web

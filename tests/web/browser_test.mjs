@@ -1,0 +1,156 @@
+// The game in a headless Chromium, one case a run:
+//   node browser_test.mjs --case=NAME --site=SITE --sim=WANDER_SIM --game=GAME_DIR
+//        [--package=FOLDER holding another game.js and game.data] [--expect-fault=FOLDER]
+// Every case also fails on a console error, a page error or a failed request.
+import { check, reading, run, simulate, until } from './harness.mjs';
+
+const options = Object.fromEntries(process.argv.slice(2).map((a) => a.replace(/^--/, '').split('=')));
+
+function samePixels(a, b) {
+  return a.length === b.length && a.equals(b);
+}
+
+function firstDifference(a, b) {
+  for (let i = 0; i < Math.min(a.length, b.length); i += 4) {
+    if (a.readUInt32BE(i) !== b.readUInt32BE(i)) {
+      const pixel = i / 4;
+      return `pixel (${pixel % 200}, ${Math.floor(pixel / 200)}): page ` +
+             `${a.subarray(i, i + 4).toString('hex')}, wander-sim ${b.subarray(i, i + 4).toString('hex')}`;
+    }
+  }
+  return `sizes ${a.length} and ${b.length}`;
+}
+
+// Each reading's picture must be wander-sim's after the same passes with the same presses.
+function compareWithSim(readings, presses) {
+  const shots = readings.map((r) => r.passes - 1);
+  const sim = simulate(options.sim, options.game, presses, shots);
+  check(sim.status === 0, `wander-sim failed: ${sim.stderr}`);
+  for (const r of readings) {
+    const expected = sim.pictures.get(r.passes - 1);
+    check(expected, `wander-sim wrote no picture of pass ${r.passes - 1}`);
+    check(samePixels(r.pixels, expected),
+          `pass ${r.passes - 1} differs from wander-sim: ${firstDifference(r.pixels, expected)}`);
+  }
+}
+
+const passesAtLeast = (n) => Module.passes >= n;
+
+// Counts the animation frames from now on, and the passes seen at each.
+async function watchFrames(page) {
+  await page.evaluate(() => {
+    window.frameLog = [];
+    const log = () => {
+      window.frameLog.push(Module.passes);
+      requestAnimationFrame(log);
+    };
+    requestAnimationFrame(log);
+  });
+}
+
+const cases = {
+  // The first frames, read straight off the page's canvas, are wander-sim's pictures.
+  'first-frames': async ({ page }) => {
+    const readings = [];
+    for (const n of [1, 2, 5, 30]) {
+      await until(page, passesAtLeast, n);
+      readings.push(await reading(page));
+    }
+    check(readings.every((r) => r.presses.length === 0), 'presses without a key');
+    compareWithSim(readings, []);
+  },
+
+  // 50 passes a second, measured by the page's own clock over 5 seconds.
+  'pass-rate': async ({ page }) => {
+    await until(page, passesAtLeast, 10);
+    const start = await page.evaluate(() => ({ t: performance.now(), passes: Module.passes }));
+    await until(page, (t) => performance.now() - t >= 5000, start.t);
+    const end = await page.evaluate(() => ({ t: performance.now(), passes: Module.passes }));
+    const rate = ((end.passes - start.passes) * 1000) / (end.t - start.t);
+    console.log(`pass rate: ${rate.toFixed(2)} a second`);
+    check(Math.abs(rate - 50) <= 1, `${rate.toFixed(2)} passes a second, not 50`);
+  },
+
+  // ArrowRight spawns a figure: the page then shows what wander-sim shows for the same press.
+  'arrow-right': async ({ page }) => {
+    await until(page, passesAtLeast, 5);
+    await page.keyboard.press('ArrowRight');
+    await until(page, () => Module.presses.length > 0);
+    const pressed = (await reading(page)).presses[0].pass;
+    await until(page, passesAtLeast, pressed + 80);
+    const after = await reading(page);
+    check(after.presses.length === 1 && after.presses[0].right === 1,
+          `one Right press, not ${JSON.stringify(after.presses)}`);
+    compareWithSim([after], after.presses);
+    const without = simulate(options.sim, options.game, [], [after.passes - 1]);
+    check(!samePixels(after.pixels, without.pictures.get(after.passes - 1)),
+          'the picture is the same without the press: no figure appeared');
+  },
+
+  // A held key's auto-repeat is no press; letting go and pressing again is the next one.
+  'auto-repeat': async ({ page }) => {
+    await until(page, passesAtLeast, 5);
+    await page.keyboard.down('ArrowLeft');
+    for (let i = 0; i < 5; ++i) await page.keyboard.down('ArrowLeft');  // repeats
+    await until(page, () => Module.presses.length > 0);
+    const held = (await reading(page)).passes;
+    await until(page, passesAtLeast, held + 5);
+    await page.keyboard.up('ArrowLeft');
+    let r = await reading(page);
+    check(r.presses.length === 1 && r.presses[0].left === 1,
+          `holding Left counted ${JSON.stringify(r.presses)}`);
+    await page.keyboard.press('ArrowLeft');
+    await until(page, () => Module.presses.length > 1);
+    r = await reading(page);
+    check(r.presses.reduce((sum, p) => sum + p.left, 0) === 2, 'the second press was not seen');
+  },
+
+  // A long gap between frames (a hidden tab, a stalled machine) is not made up at once.
+  'stalled-tab': async ({ page }) => {
+    await until(page, passesAtLeast, 10);
+    await watchFrames(page);
+    await until(page, () => window.frameLog.length >= 10);
+    await page.evaluate(() => {
+      const end = performance.now() + 1500;
+      while (performance.now() < end) { /* the page's thread is held: no frames */ }
+    });
+    await until(page, () => window.frameLog.length >= 80);
+    const log = await page.evaluate(() => window.frameLog);
+    let most = 0;
+    for (let i = 1; i < log.length; ++i) most = Math.max(most, log[i] - log[i - 1]);
+    check(most <= 4, `${most} passes in one frame after the gap`);
+  },
+
+  // Holding Escape stops the passes and says so; the button starts a new game.
+  'escape': async ({ page }) => {
+    await until(page, passesAtLeast, 5);
+    await page.keyboard.down('Escape');
+    await page.waitForSelector('#notice:not([hidden])', { timeout: 5000 });
+    const stopped = (await reading(page)).passes;
+    await watchFrames(page);
+    await until(page, () => window.frameLog.length >= 20);
+    check((await reading(page)).passes === stopped, 'the passes went on after Escape');
+    check(await page.$eval('#screen', (c) => c.hidden), 'the picture is still shown');
+    await page.keyboard.up('Escape');
+    await Promise.all([page.waitForNavigation(), page.click('#again')]);
+    await until(page, passesAtLeast, 5);
+  },
+
+  // A broken game folder shows the game's own message, the one wander-sim gives, on the page.
+  'fault': async ({ page }) => {
+    await page.waitForSelector('#fault:not([hidden])', { timeout: 10000 });
+    const shown = await page.$eval('#fault', (e) => e.textContent);
+    const sim = simulate(options.sim, options['fault-dir'], [], [0]);
+    check(sim.status !== 0, 'wander-sim accepted the broken folder');
+    const expected = sim.stderr.trim().split(options['fault-dir']).join('/game');
+    check(shown === expected, `the page says "${shown}", wander-sim "${expected}"`);
+    check(await page.$eval('#screen', (c) => c.hidden), 'the blank picture is still shown');
+  },
+};
+
+const body = cases[options.case];
+if (!body) {
+  console.error(`no case "${options.case}"; the cases: ${Object.keys(cases).join(', ')}`);
+  process.exit(2);
+}
+run(options.case, body);

@@ -1,0 +1,199 @@
+// What every browser test needs: the built site on a local server (with another game folder's
+// package in place of the shipped one when asked), a fresh headless Chromium, the page's
+// console watched for errors, the canvas read back, and wander-sim's pictures to compare with.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import zlib from 'node:zlib';
+
+// puppeteer-core lives in the build's own node_modules, not beside the sources.
+const puppeteer = createRequire(path.resolve(process.env.WANDER_NODE_MODULES || '.', 'loader'))(
+  'puppeteer-core');
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// Serves `site` on 127.0.0.1 at a free port; game.js and game.data come from `game` if given.
+export async function serve(site, game) {
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+    const folder = game && (name === 'game.js' || name === 'game.data') ? game : site;
+    const file = path.join(folder, name);
+    if (!fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': kTypes[path.extname(name)] || 'text/plain' });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// A fresh headless Chromium with its own profile and home, quiet on the network.
+export async function launch() {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'wander-browser-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+                '--disable-backgrounding-occluded-windows'];
+  // Chromium's sandbox cannot run as root; anyone else keeps it.
+  if (process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.WANDER_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: path.join(home, 'profile'),
+    args,
+    env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, 'config'),
+           XDG_CACHE_HOME: path.join(home, 'cache'), XDG_DATA_HOME: path.join(home, 'data') },
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(home, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens `url` and keeps every console error, page error and failed request in `problems`.
+export async function open(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 700 });
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+  await page.goto(url);
+  return { page, problems };
+}
+
+// Waits, one animation frame at a time, until `condition` holds in the page (a bound, not a pace).
+export async function until(page, condition, arg, timeout = 15000) {
+  await page.waitForFunction(condition, { polling: 'raf', timeout }, arg);
+}
+
+// The passes run so far and the canvas's pixels at that moment (RGBA, as base64), read at once.
+export async function reading(page) {
+  const r = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return { passes: Module.passes, presses: Module.presses, pixels: btoa(text) };
+  });
+  return { ...r, pixels: Buffer.from(r.pixels, 'base64') };
+}
+
+// The pixels of an 8-bit RGBA PNG without interlacing, as wander-sim writes them.
+export function decodePng(file) {
+  const bytes = fs.readFileSync(file);
+  let offset = 8;
+  let width = 0;
+  let height = 0;
+  const idat = [];
+  while (offset < bytes.length) {
+    const length = bytes.readUInt32BE(offset);
+    const type = bytes.toString('latin1', offset + 4, offset + 8);
+    const body = bytes.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[9] !== 6 || body[12] !== 0) throw new Error(`${file}: not 8-bit RGBA`);
+    } else if (type === 'IDAT') {
+      idat.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * 4;
+  const out = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= 4 ? out[y * stride + x - 4] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const c = x >= 4 && y > 0 ? out[(y - 1) * stride + x - 4] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = a;
+      else if (filter === 2) predicted = b;
+      else if (filter === 3) predicted = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a);
+        const pb = Math.abs(p - b);
+        const pc = Math.abs(p - c);
+        predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[y * stride + x] = (line[x] + predicted) & 0xff;
+    }
+  }
+  return { width, height, pixels: out };
+}
+
+// Runs wander-sim on `game` with the presses of `presses` (the page's record) and returns the
+// pictures after the given passes (0-based) at scale 1, and what it printed.
+export function simulate(sim, game, presses, shots) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wander-sim-'));
+  try {
+    const script = presses.map((p) => `${p.pass} ${'U'.repeat(p.up)}${'D'.repeat(p.down)}` +
+                                      `${'L'.repeat(p.left)}${'R'.repeat(p.right)}`);
+    fs.writeFileSync(path.join(work, 'keys.txt'), script.join('\n') + '\n');
+    const args = ['--dir', game, '--input', path.join(work, 'keys.txt'), '--scale', '1',
+                  '--passes', String(Math.max(0, ...shots) + 1)];
+    for (const pass of shots) args.push('--shot', `${pass}:${path.join(work, `${pass}.png`)}`);
+    const run = spawnSync(sim, args, { encoding: 'utf8' });
+    const pictures = new Map();
+    for (const pass of shots) {
+      const file = path.join(work, `${pass}.png`);
+      if (fs.existsSync(file)) pictures.set(pass, decodePng(file).pixels);
+    }
+    return { status: run.status, stderr: run.stderr, pictures };
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// Runs one test body with a server, a browser and a page; fails on any console problem.
+export async function run(name, body) {
+  const options = {};
+  for (const arg of process.argv.slice(2)) {
+    const [key, value] = arg.replace(/^--/, '').split('=');
+    options[key] = value;
+  }
+  const server = await serve(options.site, options.package);
+  const chromium = await launch();
+  let failed = false;
+  try {
+    const { page, problems } = await open(chromium.browser, server.url);
+    await body({ page, problems, options, url: server.url });
+    if (problems.length > 0) throw new Error(`the page reported problems:\n  ${problems.join('\n  ')}`);
+    console.log(`${name}: ok`);
+  } catch (error) {
+    failed = true;
+    console.error(`${name}: ${error.stack || error}`);
+  } finally {
+    await chromium.close();
+    server.close();
+  }
+  process.exit(failed ? 1 : 0);
+}
+
+export function check(condition, message) {
+  if (!condition) throw new Error(message);
+}

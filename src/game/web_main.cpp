@@ -33,11 +33,12 @@ class PassKeys : public wander::KeyInput {
     if (key == wander::Key::Down) down = count;
     if (key == wander::Key::Left) left = count;
     if (key == wander::Key::Right) right = count;
+    if (key == wander::Key::GiveUp) giveup = count;
     return count;
   }
   bool KeyHeld(wander::Key key) override { return keys_.KeyHeld(key); }
   bool CloseRequested() override { return keys_.CloseRequested(); }
-  int up = 0, down = 0, left = 0, right = 0;
+  int up = 0, down = 0, left = 0, right = 0, giveup = 0;
 
  private:
   wander::KeyInput& keys_;
@@ -69,8 +70,8 @@ class WebGame {
         return false;
       }
       ++passes_;
-      wander::web::ReportPass(passes_, pass_keys.up, pass_keys.down, pass_keys.left,
-                              pass_keys.right);
+      wander::web::ReportPass(passes_, {pass_keys.up, pass_keys.down, pass_keys.left,
+                                        pass_keys.right, pass_keys.giveup});
     }
     if (due > 0) wander::web::Present(canvas_);
     return true;

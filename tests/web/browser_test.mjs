@@ -71,7 +71,8 @@ const cases = {
     check(Math.abs(rate - 50) <= 1, `${rate.toFixed(2)} passes a second, not 50`);
   },
 
-  // ArrowRight spawns a figure: the page then shows what wander-sim shows for the same press.
+  // ArrowRight spawns a figure, Backspace gives it up: the page then shows what wander-sim shows
+  // for the same presses.
   'arrow-right': async ({ page }) => {
     await until(page, passesAtLeast, 5);
     await page.keyboard.press('ArrowRight');
@@ -85,6 +86,15 @@ const cases = {
     const without = simulate(options.sim, options.game, [], [after.passes - 1]);
     check(!samePixels(after.pixels, without.pictures.get(after.passes - 1)),
           'the picture is the same without the press: no figure appeared');
+    // Backspace is the give-up key; whatever it does then, the sim does the same.
+    await page.keyboard.press('Backspace');
+    await until(page, () => Module.presses.length > 1);
+    const gaveUp = (await reading(page)).presses[1].pass;
+    await until(page, passesAtLeast, gaveUp + 30);
+    const last = await reading(page);
+    check(last.presses.length === 2 && last.presses[1].giveup === 1,
+          `one Backspace press, not ${JSON.stringify(last.presses)}`);
+    compareWithSim([last], last.presses);
   },
 
   // A held key's auto-repeat is no press; letting go and pressing again is the next one.

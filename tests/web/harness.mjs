@@ -152,7 +152,7 @@ export function simulate(sim, game, presses, shots) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wander-sim-'));
   try {
     const script = presses.map((p) => `${p.pass} ${'U'.repeat(p.up)}${'D'.repeat(p.down)}` +
-                                      `${'L'.repeat(p.left)}${'R'.repeat(p.right)}`);
+                                      `${'L'.repeat(p.left)}${'R'.repeat(p.right)}${'X'.repeat(p.giveup)}`);
     fs.writeFileSync(path.join(work, 'keys.txt'), script.join('\n') + '\n');
     const args = ['--dir', game, '--input', path.join(work, 'keys.txt'), '--scale', '1',
                   '--passes', String(Math.max(0, ...shots) + 1)];

@@ -17,7 +17,8 @@ std::optional<Key> GameKey(const char* code) {
                                     {"ArrowLeft", Key::Left},
                                     {"ArrowUp", Key::Up},
                                     {"ArrowRight", Key::Right},
-                                    {"ArrowDown", Key::Down}};
+                                    {"ArrowDown", Key::Down},
+                                    {"Backspace", Key::GiveUp}};
   for (const Named& named : kKeys) {
     if (std::strcmp(code, named.code) == 0) return named.key;
   }

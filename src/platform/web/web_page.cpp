@@ -27,11 +27,12 @@ EM_JS(void, CallPage, (const char* hook, const char* text), {
   if (Module[name]) Module[name](text ? UTF8ToString(text) : undefined);
 });
 
-EM_JS(void, TellPass, (double passes, int up, int down, int left, int right), {
+EM_JS(void, TellPass, (double passes, int up, int down, int left, int right, int giveup), {
   Module['passes'] = passes;
-  if (up || down || left || right) {
+  if (up || down || left || right || giveup) {
     if (!Module['presses']) Module['presses'] = [];
-    Module['presses'].push({pass: passes - 1, up: up, down: down, left: left, right: right});
+    Module['presses'].push(
+        {pass: passes - 1, up: up, down: down, left: left, right: right, giveup: giveup});
   }
 });
 
@@ -50,8 +51,8 @@ void ShowFault(const std::string& message) { CallPage("onFault", message.c_str()
 
 void ShowEnded() { CallPage("onEnded", nullptr); }
 
-void ReportPass(std::int64_t passes, int up, int down, int left, int right) {
-  TellPass(static_cast<double>(passes), up, down, left, right);
+void ReportPass(std::int64_t passes, const PassPresses& p) {
+  TellPass(static_cast<double>(passes), p.up, p.down, p.left, p.right, p.giveup);
 }
 
 void RunFrames(std::function<bool(double now_ms)> frame) {

@@ -15,9 +15,13 @@ void Present(const Canvas& canvas);
 void ShowFault(const std::string& message);
 // Tells the page that the game has ended (Escape was held).
 void ShowEnded();
-// After each pass: the passes run so far, and the arrow presses this pass took (in the order
-// the loop reads them) when there were any. Lets a watcher of the page follow the game.
-void ReportPass(std::int64_t passes, int up, int down, int left, int right);
+// The presses one pass took, in the order the loop reads them.
+struct PassPresses {
+  int up = 0, down = 0, left = 0, right = 0, giveup = 0;
+};
+// After each pass: the passes run so far, and the presses this pass took when there were any.
+// Lets a watcher of the page follow the game.
+void ReportPass(std::int64_t passes, const PassPresses& presses);
 
 // Calls `frame` at every animation frame of the page, with the frame's time in milliseconds,
 // until it returns false. Returns at once; the frames come after main() has returned.

@@ -58,11 +58,11 @@ web-deps:
 
 # The game for the browser: $(WEB_BUILD)/site/ is the whole site (web/README.md).
 web: build web-deps
-	@bash web/build-web.sh $(BUILD) $(WEB_BUILD)
+	@bash web/build-web.sh $(BUILD) $(WEB_BUILD) $(STRICT)
 
 # The same, with the browser tests' tools (npm) and fixtures.
 web-with-tests: build web-deps
-	@WEB_CMAKE_ARGS=-DWANDER_BROWSER_TESTS=ON bash web/build-web.sh $(BUILD) $(WEB_BUILD)
+	@bash web/build-web.sh $(BUILD) $(WEB_BUILD) $(STRICT) -DWANDER_BROWSER_TESTS=ON
 
 serve-web: web
 	@bash web/serve.sh $(WEB_BUILD)/site

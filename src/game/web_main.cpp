@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/pass.h"
+#include "level/folder_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/frame_schedule.h"
@@ -46,11 +47,12 @@ class PassKeys : public wander::KeyInput {
 
 class WebGame {
  public:
+  // The packed folder is an ordinary folder to the program (emscripten's file system in memory).
   explicit WebGame(std::string game_dir)
-      : game_dir_(std::move(game_dir)),
-        images_(wander::CutGameCells(wander::ReadPng(game_dir_ + "/gfx.png"),
-                                     game_dir_ + "/gfx.png")) {
-    wander::LoadMaps(world_, game_dir_);
+      : store_(std::move(game_dir)),
+        images_(wander::CutGameCells(wander::DecodePng(store_.ReadGfx(), store_.GfxName()),
+                                     store_.GfxName())) {
+    wander::LoadMaps(world_, store_);
     world_.gamestate = wander::kNewGame;
   }
 
@@ -64,7 +66,7 @@ class WebGame {
       }
       PassKeys pass_keys(keys_);
       try {
-        wander::RunPass(world_, game_dir_, pass_keys, canvas_, images_);
+        wander::RunPass(world_, store_, pass_keys, canvas_, images_);
       } catch (const std::exception& e) {
         wander::web::ShowFault(e.what());
         return false;
@@ -78,7 +80,7 @@ class WebGame {
   }
 
  private:
-  std::string game_dir_;
+  wander::FolderStore store_;
   wander::CellImages images_;
   wander::World world_;
   wander::Canvas canvas_;

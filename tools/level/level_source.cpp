@@ -13,7 +13,10 @@ namespace wander::level_tool {
 
 std::string LevelSource::CellPosition(bool front, std::int32_t column, std::int32_t row) const {
   if (is_map) {
-    return std::string(front ? "front" : "back") + ", column " + std::to_string(column) + ", row " +
+    // The group a map paints the cell's tile in, as the map reader names it.
+    const TTile* tile = (front ? level.frontmap : level.backmap).At(column, row);
+    const std::string group = tile != nullptr ? "layer " + std::to_string(tile->layer->id) + "/" : "";
+    return group + (front ? "front" : "back") + ", column " + std::to_string(column) + ", row " +
            std::to_string(row);
   }
   if (is_text) return std::to_string(layout.Line(front, row)) + ":" + std::to_string(layout.Column(column));

@@ -75,7 +75,7 @@ class WebGame {
       wander::web::ReportPass(passes_, {pass_keys.up, pass_keys.down, pass_keys.left,
                                         pass_keys.right, pass_keys.giveup});
     }
-    if (due > 0) wander::web::Present(canvas_);
+    if (due > 0) screen_.Present(canvas_);
     return true;
   }
 
@@ -85,6 +85,7 @@ class WebGame {
   wander::World world_;
   wander::Canvas canvas_;
   wander::WebKeys keys_;
+  wander::web::Screen screen_;
   wander::FrameSchedule schedule_{kPassMs, kMaxCatchUp};
   std::int64_t passes_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -29,6 +30,7 @@ EM_JS(void, CallPage, (const char* hook, const char* text), {
 
 EM_JS(void, TellPass, (double passes, int up, int down, int left, int right, int giveup), {
   Module['passes'] = passes;
+  if (passes === 1) Module['firstPassMs'] = performance.now();  // for measuring the load
   if (up || down || left || right || giveup) {
     if (!Module['presses']) Module['presses'] = [];
     Module['presses'].push(
@@ -45,7 +47,12 @@ EM_BOOL OnFrame(double now_ms, void* user_data) {
 
 }  // namespace
 
-void Present(const Canvas& canvas) { PutPicture(canvas.pixels(), Canvas::kWidth, Canvas::kHeight); }
+void Screen::Present(const Canvas& canvas) {
+  const std::size_t size = static_cast<std::size_t>(Canvas::kWidth) * Canvas::kHeight * 4;
+  if (shown_.size() == size && std::equal(shown_.begin(), shown_.end(), canvas.pixels())) return;
+  shown_.assign(canvas.pixels(), canvas.pixels() + size);
+  PutPicture(canvas.pixels(), Canvas::kWidth, Canvas::kHeight);
+}
 
 void ShowFault(const std::string& message) { CallPage("onFault", message.c_str()); }
 

@@ -4,13 +4,22 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
 namespace wander::web {
 
-// Puts the 200x150 picture on the page's <canvas>; the page scales it.
-void Present(const Canvas& canvas);
+// The page's <canvas>, which the page scales.
+class Screen {
+ public:
+  // Puts the 200x150 picture on it. A picture the same as the last one is not put again: the
+  // browser then has nothing to paint.
+  void Present(const Canvas& canvas);
+
+ private:
+  std::vector<std::uint8_t> shown_;
+};
 // Shows `message` (a fault that stops the game) in place of the picture.
 void ShowFault(const std::string& message);
 // Tells the page that the game has ended (Escape was held).

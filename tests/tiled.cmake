@@ -35,6 +35,9 @@ if(WANDER_TILED AND WANDER_TMXRASTERIZER AND WANDER_COMPARE)
   endforeach()
   # No expected file: the round trip builds the text itself.
   list(APPEND levels "odd-bytes|${tiled_fixtures}/odd-bytes.txt|0")
+  # Tiled's own opening and saving of level files, through the extension, on the levels with
+  # the most layers and on the odd bytes.
+  set(extension_levels 09-bump 12-summit odd-bytes)
   foreach(entry ${levels})
     string(REPLACE "|" ";" entry "${entry}")
     list(GET entry 0 name)
@@ -45,6 +48,7 @@ if(WANDER_TILED AND WANDER_TMXRASTERIZER AND WANDER_COMPARE)
                      -DRASTERIZER=${WANDER_TMXRASTERIZER} -DCOMPARE=${WANDER_COMPARE}
                      -DLEVEL=${dat} -DTILESET=${WANDER_TILESET}
                      -DGFX=${WANDER_GAME_DIR}/gfx.png -DPICTURE=${picture}
+                     "-DEXTENSION=$<$<IN_LIST:${name},${extension_levels}>:${CMAKE_SOURCE_DIR}/tools/tiled/wander.js>"
                      -DWORK=${CMAKE_BINARY_DIR}/tiled_tests/${name}
                      -P ${tiled_scripts}/round_trip.cmake)
     list(APPEND WANDER_TILED_TESTS tiled.round_trip.${name})

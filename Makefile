@@ -4,6 +4,9 @@ BUILD      ?= build
 WEB_BUILD  ?= build-web
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD  ?= build-deb
+# `make install PREFIX=... DESTDIR=...`
+PREFIX     ?= /usr/local
 # Seconds each fuzz target runs: FUZZ_SECONDS in `make fuzz`, TEST_FUZZ_SECONDS in `make test`.
 FUZZ_SECONDS      ?= 600
 TEST_FUZZ_SECONDS ?= 60
@@ -15,12 +18,14 @@ STRICT     := -DWANDER_WERROR=ON
 # Debian packages the build, the game and the tests use.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
-            clang libclang-rt-14-dev tiled nlohmann-json3-dev
+            clang libclang-rt-14-dev tiled nlohmann-json3-dev \
+            dpkg-dev lintian desktop-file-utils appstream man-db
 # And those of the browser game and its tests. npm comes with some builds of nodejs, and is
 # asked for only where it is missing.
 WEB_PACKAGES := emscripten nodejs chromium python3
 
-.PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean web serve-web web-deps web-with-tests
+.PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean web serve-web web-deps web-with-tests \
+        install package
 
 play: build
 	cd $(BUILD)/game && ../bin/wander
@@ -49,6 +54,23 @@ build-fuzz: deps
 fuzz: build-fuzz
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+install: deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# The Debian package, built in a folder of its own with Debian's release and hardening flags
+# (CMake reads no CPPFLAGS, so they join CXXFLAGS).
+package: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(DEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DWANDER_TESTS=OFF -DWANDER_BENCH=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/wander_*.deb
+
 deps:
 	@bash tools/install-deps.sh $(PACKAGES)
 
@@ -68,4 +90,4 @@ serve-web: web
 	@bash web/serve.sh $(WEB_BUILD)/site
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(DEB_BUILD)

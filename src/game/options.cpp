@@ -41,6 +41,20 @@ const std::vector<OptionRow>& OptionTable() {
                             std::to_string(kMaxScale) + ", not \"" + v + "\"");
          }
        }},
+      {"--dir", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw UsageError("--dir wants a folder");
+         o.dir = v;
+       }},
+      {"--level", true,
+       [](Options& o, const std::string& v) {
+         int value = 0;
+         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+         if (ec != std::errc() || end != v.data() + v.size() || value < 1) {
+           throw UsageError("--level wants a level number from 1, not \"" + v + "\"");
+         }
+         o.level = value;
+       }},
       {"--config", true,
        [](Options& o, const std::string& v) {
          if (v.empty()) throw UsageError("--config wants a file name");
@@ -92,6 +106,9 @@ std::string HelpText() {
          ")\n"
          "  --config FILE   read and write the settings in FILE\n"
          "  --no-config     read and write no settings file (so does WANDER_NO_CONFIG=1)\n"
+         "  --dir DIR       play the game folder DIR (gfx.png and maps/); by default the\n"
+         "                  current directory if it holds a game, else the installed one\n"
+         "  --level N       start the game at level N of the folder's list\n"
          "\n"
          "Keys (the settings file can change them):\n"
          "  Left, Right / A, D     spawn a figure, set its direction\n"

@@ -15,6 +15,8 @@ struct Options {
   std::optional<int> scale;     // --scale K: open the window at K x 200 by K x 150
   std::string config_file;      // --config FILE: the settings file to read and write instead
   bool no_config = false;       // --no-config: read and write no settings file
+  std::string dir;              // --dir DIR: the game folder; empty: look for one
+  int level = 0;                // --level N: start the game at level N (1-based); 0: the first
 };
 
 // A command line the game cannot follow; what() says why, for "wander: <what>".

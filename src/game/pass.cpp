@@ -20,6 +20,14 @@ void LoadMaps(World& world, const LevelStore& store) {
   }
 }
 
+void StartGameAtLevel(World& world, std::int32_t number) {
+  world.level = number - 1;
+  world.lives = 10;
+  world.coins = 0;
+  world.sprites.clear();
+  world.gamestate = kLoadNext;
+}
+
 void RunPass(World& world, const LevelStore& store, KeyInput& keys, Canvas& canvas,
              const CellImages& images,
              const std::function<void(const World&)>& before_update, bool draw) {

@@ -14,6 +14,10 @@ namespace wander {
 // naming the folder when it holds no level.
 void LoadMaps(World& world, const LevelStore& store);
 
+// Sets up a new game whose first level is `number` (1-based, within 1..levelcount) of the
+// list: the counters of a new game, and that level's load at the next pass.
+void StartGameAtLevel(World& world, std::int32_t number);
+
 // The pending new game or level load, the key counts, Engine::Update and Engine::Draw.
 // Throws wander::Error when a level file is refused. `store` is where "maps\..." lies.
 // `before_update`, if given, sees the world right before Engine::Update (after any load).

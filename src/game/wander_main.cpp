@@ -1,13 +1,17 @@
-// The windowed game. Its game folder is the working directory: gfx.png and maps/ are read from
-// there. Its options are in game/options.h (--help lists them); the environment it reads is
+// The windowed game. Its game folder (gfx.png and maps/) is --dir, else the working directory
+// if it holds a game, else the installed one (game/game_folder.h). Its options are in game/options.h (--help lists them); the environment it reads is
 // SDL_VIDEODRIVER (to tell a chosen off-screen driver from a missing display), WANDER_PASS_LOG
 // (the opt-in pace log) and the settings file's place (game/settings.h).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "game/game_folder.h"
 #include "game/options.h"
 #include "game/pass.h"
 #include "game/pass_log.h"
@@ -30,6 +34,11 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// A --level past the folder's list: a fault of the command line, told with the range.
+struct LevelOutOfRange : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
 void Warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 int RunGame(const wander::Options& options) {
@@ -39,8 +48,27 @@ int RunGame(const wander::Options& options) {
   if (options.scale) settings.scale = *options.scale;
   if (options.fullscreen) settings.fullscreen = true;
 
-  // The picture first: a missing or bad gfx.png ends the game before any window opens.
-  const wander::CellImages images = wander::CutGameCells(wander::ReadPng("gfx.png"), "gfx.png");
+  const std::string game_dir =
+      wander::FindGameFolder(wander::GameFolderPlacesOfThisProgram(options.dir));
+  // The picture first: a missing or bad gfx.png ends the game before any window opens. In the
+  // working directory it is named as it always was.
+  std::error_code ec;
+  const std::string gfx =
+      std::filesystem::equivalent(game_dir, ".", ec) ? "gfx.png" : game_dir + "/gfx.png";
+  const wander::CellImages images = wander::CutGameCells(wander::ReadPng(gfx), gfx);
+  // The level list before the window too, so that a folder without levels or a --level past
+  // its end is told without a window flashing up.
+  const wander::FolderStore store(game_dir);
+  wander::World world;
+  wander::LoadMaps(world, store);
+  world.gamestate = wander::kNewGame;
+  if (options.level > 0) {
+    if (options.level > world.levelcount) {
+      throw LevelOutOfRange("--level " + std::to_string(options.level) + ": " + game_dir +
+                            " has levels 1 to " + std::to_string(world.levelcount));
+    }
+    wander::StartGameAtLevel(world, options.level);
+  }
 
   wander::SdlVideo video(!Environment("SDL_VIDEODRIVER").empty());
   wander::TickTimer timer(50.0);
@@ -48,10 +76,6 @@ int RunGame(const wander::Options& options) {
   wander::SdlKeys keys;
   wander::PassLog pass_log(Environment("WANDER_PASS_LOG"));
 
-  const wander::FolderStore store(wander::CurrentDirectory());
-  wander::World world;
-  wander::LoadMaps(world, store);
-  world.gamestate = wander::kNewGame;
 
   wander::Canvas canvas;
   // Escape is read as held; the close box is asked only while Escape is up.
@@ -84,6 +108,9 @@ int main(int argc, char** argv) {
   }
   try {
     return RunGame(options);
+  } catch (const LevelOutOfRange& e) {
+    std::fprintf(stderr, "wander: %s\n", e.what());
+    return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

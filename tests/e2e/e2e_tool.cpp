@@ -3,8 +3,10 @@
 //
 //   wander-e2e-tool fixture DIR          gfx.png and maps/01-room.dat in DIR
 //   wander-e2e-tool tiny-gfx FILE        a 16x16 gfx.png, too small for the game
-//   wander-e2e-tool check SHOT DIR WHAT  WHAT: "prompt" (the state-0 frame), "no-prompt", or
-//                                        "gave-up" (the state-0 frame with one life fewer)
+//   wander-e2e-tool check SHOT DIR WHAT [LEVEL]
+//                                        WHAT: "prompt" (the state-0 frame), "no-prompt", or
+//                                        "gave-up" (the state-0 frame with one life fewer);
+//                                        LEVEL: the game started at that level (default 1)
 //
 // Exit status 0 when the check holds, 1 with the reason on standard error when it does not.
 #include <cstdint>
@@ -100,15 +102,17 @@ class NoKeys : public wander::KeyInput {
   bool CloseRequested() override { return false; }
 };
 
-// The first pass of a new game in `dir`, drawn in-process: the frame the window shows until
-// a key is pressed; with `lives_lost`, as it shows once that many figures were given up.
-Canvas FirstFrame(const std::string& dir, int lives_lost = 0) {
+// The first pass of a new game in `dir` from level `level`, drawn in-process: the frame the
+// window shows until a key is pressed; with `lives_lost`, as it shows once that many figures
+// were given up.
+Canvas FirstFrame(const std::string& dir, int level, int lives_lost = 0) {
   const wander::CellImages images =
       wander::CutGameCells(wander::ReadPng(dir + "/gfx.png"), "gfx.png");
   const wander::FolderStore store(dir);
   wander::World world;
   wander::LoadMaps(world, store);
   world.gamestate = wander::kNewGame;
+  if (level > 1) wander::StartGameAtLevel(world, level);
   Canvas canvas;
   NoKeys keys;
   wander::RunPass(world, store, keys, canvas, images, {}, false);
@@ -182,7 +186,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE | check SHOT DIR "
-      "prompt|no-prompt|gave-up\n");
+      "prompt|no-prompt|gave-up [LEVEL]\n");
   return 2;
 }
 
@@ -199,11 +203,13 @@ int main(int argc, char** argv) {
       wander::WritePng(args[1], FixtureArt(16));
       return 0;
     }
-    if (args.size() == 4 && args[0] == "check" &&
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "check" &&
         (args[3] == "prompt" || args[3] == "no-prompt" || args[3] == "gave-up")) {
       const bool gave_up = args[3] == "gave-up";
-      const std::string why = Check(wander::ReadPng(args[1]), FirstFrame(args[2], gave_up ? 1 : 0),
-                                    args[3] != "no-prompt");
+      const int level = args.size() == 5 ? std::stoi(args[4]) : 1;
+      const std::string why =
+          Check(wander::ReadPng(args[1]), FirstFrame(args[2], level, gave_up ? 1 : 0),
+                args[3] != "no-prompt");
       if (why.empty()) return 0;
       std::fprintf(stderr, "%s\n", why.c_str());
       return 1;

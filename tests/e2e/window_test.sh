@@ -136,7 +136,13 @@ case "$case_name" in
     export DISPLAY=":no-such-display"
     start_game
     expect_exit 1
-    grep -q '^gfx\.png: ' "$work/stderr" || fail "no message naming gfx.png"
+    if [ "$case_name" = missing-gfx ]; then
+      # Without gfx.png the folder is no game folder: the message says so of each place looked.
+      grep -qF "$work/game (the current directory): holds no gfx.png" "$work/stderr" ||
+        fail "no message naming the folder and its missing gfx.png"
+    else
+      grep -q '^gfx\.png: ' "$work/stderr" || fail "no message naming gfx.png"
+    fi
     ;;
   no-display)
     unset DISPLAY WAYLAND_DISPLAY

@@ -52,8 +52,9 @@ play() {
     as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
   if [ "$program" = wander ]; then
+    # Named with --dir, so that no other place where a game might lie is looked at.
     (cd "$dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 "${as[@]}" "$bin/wander" \
-      >"$work/out" 2>"$work/err")
+      --dir "$dir" >"$work/out" 2>"$work/err")
   else
     timeout 60 "${as[@]}" "$bin/wander-sim" --dir "$dir" --passes 2 --shot "1:$dir/shot.png" \
       --scale 1 >"$work/out" 2>"$work/err"
@@ -89,7 +90,7 @@ The game and its tools refuse every bad input with one line on standard error, `
 or `FILE:POSITION: fault`, and exit status 1; nothing is half-loaded and nothing crashes. This
 page is made by `tests/robustness/bad_inputs.sh` from the programs' own output, and the test
 `robustness.bad_inputs` fails when the programs and this page disagree. `GAME` stands for the
-absolute path of the game folder (the working directory of `wander`).
+absolute path of the game folder (given to `wander` with `--dir`, and its working directory).
 
 Regenerate it after changing a message:
 `bash tests/robustness/bad_inputs.sh build/bin build/game > docs/robustness.md`
@@ -125,15 +126,15 @@ d=$(fresh); chmod 000 "$d/gfx.png"
 as_nobody=1 expect_refusal "gfx.png that cannot be read (no permission)" wander "$d" gfx.png
 
 # --- the level list ----------------------------------------------------------------------------
-table "The level list: maps/" "Read by \`wander\` once its window is open (here on SDL's dummy video driver)."
+table "The level list: maps/" "Read by \`wander\` before any window opens."
 d=$(fresh); rm -r "$d/maps"
-expect_refusal "no maps folder" wander "$d" GAME/maps
+expect_refusal "no maps folder" wander "$d" "maps folder"
 d=$(fresh); rm "$d/maps/"*
 expect_refusal "an empty maps folder" wander "$d" GAME/maps
 d=$(fresh); rm "$d/maps/"*; touch "$d/maps/notes.txt" "$d/maps/level.DAT" "$d/maps/level.dat.bak"
 expect_refusal "maps holds no name ending in .dat" wander "$d" GAME/maps
 d=$(fresh); rm -r "$d/maps"; touch "$d/maps"
-expect_refusal "maps is a file, not a folder" wander "$d" GAME/maps
+expect_refusal "maps is a file, not a folder" wander "$d" "maps folder"
 d=$(fresh); rm "$d/maps/"*; mkdir "$d/maps/x.dat"
 expect_refusal "maps/x.dat is a folder" wander "$d" x.dat
 d=$(fresh); rm "$d/maps/"*; ln -s "$d/nowhere.dat" "$d/maps/x.dat"

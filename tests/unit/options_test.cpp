@@ -33,6 +33,11 @@ TEST(Options, CommandLinesGiveTheirOptions) {
       {{"--config", "my settings.ini"}, with([](Options& o) { o.config_file = "my settings.ini"; })},
       {{"--config=a=b.ini"}, with([](Options& o) { o.config_file = "a=b.ini"; })},
       {{"--scale", "2", "--scale", "3"}, with([](Options& o) { o.scale = 3; })},
+      {{"--dir", "pack", "--level", "3"}, with([](Options& o) {
+         o.dir = "pack";
+         o.level = 3;
+       })},
+      {{"--level=12"}, with([](Options& o) { o.level = 12; })},
   };
   for (const Good& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -43,6 +48,8 @@ TEST(Options, CommandLinesGiveTheirOptions) {
     EXPECT_EQ(got.scale, c.expect.scale);
     EXPECT_EQ(got.config_file, c.expect.config_file);
     EXPECT_EQ(got.no_config, c.expect.no_config);
+    EXPECT_EQ(got.dir, c.expect.dir);
+    EXPECT_EQ(got.level, c.expect.level);
   }
 }
 
@@ -58,6 +65,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--scale="}, "--scale wants a whole number from 1 to 16, not \"\""},
       {{"--config"}, "--config wants a value"},
       {{"--config="}, "--config wants a file name"},
+      {{"--dir="}, "--dir wants a folder"},
+      {{"--level", "0"}, "--level wants a level number from 1, not \"0\""},
+      {{"--level", "-2"}, "--level wants a level number from 1, not \"-2\""},
+      {{"--level", "3x"}, "--level wants a level number from 1, not \"3x\""},
       {{"--help=yes"}, "--help takes no value"},
   };
   for (const auto& [args, message] : cases) {

@@ -1,0 +1,15 @@
+# The installed game and its Debian package. Label install.
+foreach(case anywhere level bad-dir level-range help controls)
+  add_test(NAME install.${case}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${case} ${CMAKE_BINARY_DIR}
+                   ${CMAKE_SOURCE_DIR} $<TARGET_FILE:wander-e2e-tool>)
+  set_tests_properties(install.${case} PROPERTIES LABELS install TIMEOUT 180 ENVIRONMENT
+                       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/lsan.supp")
+endforeach()
+
+# The package is built from the programs of this build; a sanitizer build makes none.
+if(NOT WANDER_SANITIZE)
+  add_test(NAME install.package
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/package_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(install.package PROPERTIES LABELS install TIMEOUT 300)
+endif()

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` of the build into a prefix of its own, then the game
+# started from a folder that has nothing to do with it.
+#   install_test.sh CASE BUILD SOURCE TOOL
+# CASE: anywhere | level | bad-dir | level-range | help | controls.
+# Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
+set -euo pipefail
+case_name=$1 build=$2 source=$3 tool=$4
+bound=30  # seconds any one wait may take on a loaded machine
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/wander-install.XXXXXX")
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  for log in stdout stderr check.log install.log; do
+    [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; } >&2
+  done
+  exit 1
+}
+
+wait_for() {
+  local deadline=$((SECONDS + bound))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed"
+wander=$prefix/games/wander
+data=$prefix/share/games/wander
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  wait_for test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the installed game with "$@"; its exit status lands in $work/status.
+start_game() {
+  (
+    SDL_VIDEODRIVER=x11 "$wander" "$@" 2>"$work/stderr" &
+    echo $! >"$work/pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$work/status"
+  ) &
+  wait_for test -s "$work/pid" || fail "the game did not start"
+  game_pid=$(cat "$work/pid")
+}
+
+window_shown() {
+  [ -s "$work/status" ] && fail "the game ended early, status $(cat "$work/status")"
+  wid=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
+  [ -n "$wid" ]
+}
+
+shot_shows_level() {
+  /usr/bin/import -window "$wid" "png:$work/shot.png" 2>/dev/null &&
+    "$tool" check "$work/shot.png" "$data" prompt "$1" 2>"$work/check.log"
+}
+
+expect_exit() {
+  wait_for test -s "$work/status" || fail "the game did not end"
+  game_pid=""
+  [ "$(cat "$work/status")" = "$1" ] || fail "exit status $(cat "$work/status"), expected $1"
+}
+
+# Runs the installed game without a display; its status in $status.
+run_game() {
+  status=0
+  timeout "$bound" env -u DISPLAY "$wander" "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+}
+
+case "$case_name" in
+  anywhere | level)
+    level=1 args=()
+    [ "$case_name" = level ] && level=3 args=(--level 3)
+    start_xvfb
+    start_game "${args[@]}"
+    wait_for window_shown || fail "no window appeared"
+    wait_for shot_shows_level "$level" || fail "the window never showed level $level's first frame"
+    timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  bad-dir)
+    mkdir "$work/no-game" "$work/no-game/maps"
+    run_game --dir "$work/no-game"
+    [ "$status" = 1 ] || fail "exit status $status, expected 1"
+    grep -qF "$work/no-game: not a game folder: holds no gfx.png" "$work/stderr" ||
+      fail "the message does not name the folder and its missing gfx.png"
+    ;;
+  level-range)
+    run_game --level 13
+    [ "$status" = 2 ] || fail "exit status $status, expected 2"
+    grep -qF "has levels 1 to 12" "$work/stderr" || fail "the message does not give the range"
+    ;;
+  help)
+    run_game --help
+    [ "$status" = 0 ] || fail "exit status $status, expected 0"
+    grep -q '^usage: wander ' "$work/stdout" || fail "no usage line"
+    ;;
+  controls)
+    # Every key that --help names is named by the manual page's controls and the README's.
+    run_game --help
+    keys=$(sed -n '/^Controls:/,$p' "$work/stdout" | sed -n 's/^  \([A-Z][^ ]*\(, [A-Z][^ ]*\)*\)  .*/\1/p' |
+           tr ',' '\n' | tr -d ' ')
+    [ -n "$keys" ] || fail "--help names no controls"
+    page=$(sed -n '/^\.SH CONTROLS/,/^\.SH OPTIONS/p' "$source/packaging/man/wander.6")
+    readme=$(sed -n '/^## Playing/,/^## /p' "$source/README.md")
+    for key in $keys; do
+      grep -qw "$key" <<<"$page" || fail "the manual page's controls do not name $key"
+      grep -qw "$key" <<<"$readme" || fail "the README's controls do not name $key"
+    done
+    ;;
+  *)
+    fail "no such case"
+    ;;
+esac
+echo "ok ($case_name)"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The Debian package of this build: its files, and what Debian's own checkers say of it.
+#   package_test.sh BUILD
+set -euo pipefail
+build=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/wander-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL (package): $*" >&2
+  [ -s "$work/log" ] && { echo "--- log"; cat "$work/log"; } >&2
+  exit 1
+}
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/log" 2>&1 || fail "cpack failed"
+deb=$(ls "$work"/wander_*.deb)
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' | sort >"$work/files"
+
+# What a player and a packager look for, and nothing outside the game's own places.
+app=$(sed -n 's|^/usr/share/applications/\(.*\)\.desktop$|\1|p' "$work/files")
+[ -n "$app" ] || fail "no desktop entry"
+for file in /usr/games/wander /usr/bin/wander-sim /usr/bin/wander-level \
+            /usr/share/games/wander/gfx.png /usr/share/games/wander/maps/01-first-steps.dat \
+            /usr/share/games/wander/maps/12-summit.dat /usr/share/metainfo/$app.metainfo.xml \
+            /usr/share/man/man6/wander.6.gz /usr/share/man/man1/wander-sim.1.gz \
+            /usr/share/man/man1/wander-level.1.gz /usr/share/doc/wander/copyright \
+            /usr/share/doc/wander/changelog.gz /usr/share/doc/wander/README.md; do
+  grep -qxF "$file" "$work/files" || fail "the package lacks $file"
+done
+for size in 16 32 48 64 128 256; do
+  grep -qxF "/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" "$work/files" ||
+    fail "the package lacks the ${size}px icon"
+done
+# A path is in place when it lies in one of these folders or is a folder on the way to one.
+places="/usr/games /usr/bin /usr/share/games/wander /usr/share/applications /usr/share/metainfo
+        /usr/share/icons/hicolor /usr/share/man/man1 /usr/share/man/man6 /usr/share/doc/wander
+        /usr/share/lintian/overrides"
+stray=$(while read -r path; do
+  ok=""
+  for place in $places; do
+    case "$place/" in "$path"/* | "$path"/) ok=1 ;; esac
+    case "$path" in "$place" | "$place"/*) ok=1 ;; esac
+  done
+  [ -n "$ok" ] || echo "$path"
+done <"$work/files")
+[ -z "$stray" ] || fail "files outside the game's places: $stray"
+
+dpkg-deb -x "$deb" "$work/stage"
+desktop-file-validate "$work/stage/usr/share/applications/$app.desktop" >"$work/log" 2>&1 ||
+  fail "desktop-file-validate refuses the menu entry"
+appstreamcli validate-tree --no-net "$work/stage" >"$work/log" 2>&1 ||
+  fail "appstreamcli refuses the installed tree"
+lintian --fail-on error,warning "$deb" >"$work/log" 2>&1 || fail "lintian finds errors or warnings"
+echo "ok (package: $(stat -c %s "$deb") bytes, $(grep -c . "$work/files") entries)"

@@ -1,0 +1,16 @@
+#pragma once
+// The game's icon: the walking figure of gfx.png, enlarged by a whole factor so that its pixels
+// stay hard-edged at every size a desktop asks for.
+#include "platform/cell_image.h"
+
+namespace wander::art {
+
+// The figure cell the icon shows: a figure in mid-stride.
+constexpr int kIconFigureCell = 1;
+
+// The icon of side `size` (a multiple of 16, up to 512) from gfx.png's picture; throws
+// wander::Error naming `gfx_name` when the picture lacks the cell, or std::invalid_argument for
+// a size that is no whole multiple of the cell.
+Picture DrawIcon(const Picture& gfx, const std::string& gfx_name, int size);
+
+}  // namespace wander::art

@@ -110,20 +110,23 @@ case "$case_name" in
   help)
     run_game --help
     [ "$status" = 0 ] || fail "exit status $status, expected 0"
-    grep -q '^usage: wander ' "$work/stdout" || fail "no usage line"
+    grep -q '^Usage: wander ' "$work/stdout" || fail "no usage line"
+    grep -q -- '--level N' "$work/stdout" || fail "--help does not name --level"
     ;;
   controls)
-    # Every key that --help names is named by the manual page's controls and the README's.
+    # Every key and pad button that --help names is named by the manual page's controls and
+    # the README's: the names before each line's description, without what stands in brackets.
     run_game --help
-    keys=$(sed -n '/^Controls:/,$p' "$work/stdout" | sed -n 's/^  \([A-Z][^ ]*\(, [A-Z][^ ]*\)*\)  .*/\1/p' |
-           tr ',' '\n' | tr -d ' ')
-    [ -n "$keys" ] || fail "--help names no controls"
+    names=$(awk '/^(Keys|Gamepad)/ { on = 1; next } /^$/ { on = 0 } on' "$work/stdout" |
+            sed -E 's/^ +//; s/  .*//; s/\([^)]*\)//g' | tr ',/' '\n\n' | sed -E 's/^ +//; s/ +$//' |
+            grep .)
+    [ "$(grep -c . <<<"$names")" -ge 10 ] || fail "--help names few controls: $names"
     page=$(sed -n '/^\.SH CONTROLS/,/^\.SH OPTIONS/p' "$source/packaging/man/wander.6")
-    readme=$(sed -n '/^## Playing/,/^## /p' "$source/README.md")
-    for key in $keys; do
-      grep -qw "$key" <<<"$page" || fail "the manual page's controls do not name $key"
-      grep -qw "$key" <<<"$readme" || fail "the README's controls do not name $key"
-    done
+    readme=$(sed -n '/^## Playing/,/^## Installing/p' "$source/README.md")
+    while read -r name; do
+      grep -qwF -- "$name" <<<"$page" || fail "the manual page's controls do not name $name"
+      grep -qwF -- "$name" <<<"$readme" || fail "the README's controls do not name $name"
+    done <<<"$names"
     ;;
   *)
     fail "no such case"

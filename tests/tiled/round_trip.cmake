@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # A level through the real Tiled: wander-level tiled -> .tmj -> Tiled -> .tmx -> Tiled -> .tmj
-# in another folder (Tiled rewrites the tileset's path) -> wander-level build: the same bytes
+# in another folder (Tiled rewrites the tileset's path), and once more with the tileset embedded
+# -> wander-level build: the same bytes
 # as LEVEL (a level file, or the build of a level text). With PICTURE set, Tiled's own rendering of the .tmx must also be the very pixels
 # of wander-level picture. With EXTENSION (tools/tiled/wander.js) set, Tiled itself also opens
 # the level file and saves the map as one through it, both with the same bytes; and a map with
@@ -24,11 +25,16 @@ run_tool(tiled ${LEVEL} ${WORK}/level.tmj)
 run_tiled(${TILED} --export-map ${WORK}/level.tmj ${WORK}/level.tmx)
 run_tiled(${TILED} --export-map ${WORK}/level.tmx ${WORK}/again/level.tmj)
 run_tool(build ${WORK}/again/level.tmj ${WORK}/level.dat)
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${WORK}/level.dat
-                RESULT_VARIABLE different)
-if(different)
-  message(FATAL_ERROR "the level came back from Tiled with other bytes than ${EXPECTED}")
-endif()
+# The same with the tileset copied into the map.
+run_tiled(${TILED} --export-map --embed-tilesets ${WORK}/level.tmx ${WORK}/again/embedded.tmj)
+run_tool(build ${WORK}/again/embedded.tmj ${WORK}/embedded.dat)
+foreach(result level.dat embedded.dat)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${WORK}/${result}
+                  RESULT_VARIABLE different)
+  if(different)
+    message(FATAL_ERROR "the level came back from Tiled with other bytes than ${EXPECTED} (${WORK}/${result})")
+  endif()
+endforeach()
 
 if(PICTURE)
   run_tiled(${RASTERIZER} --no-smoothing ${WORK}/level.tmx ${WORK}/tiled.png)

@@ -12,7 +12,14 @@ add_custom_command(
   DEPENDS wander-level ${WANDER_GAME_DIR}/gfx.png
   COMMENT "Writing the Tiled tileset"
   VERBATIM)
-add_custom_target(wander_tileset ALL DEPENDS ${WANDER_TILESET})
+# The extension that opens and saves level files in Tiled goes beside the tileset, so that one
+# folder holds all that Tiled's extensions folder needs.
+add_custom_command(
+  OUTPUT ${WANDER_GAME_DIR}/tiled/wander.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/tiled/wander.js ${WANDER_GAME_DIR}/tiled/wander.js
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/tiled/wander.js ${WANDER_TILESET}
+  VERBATIM)
+add_custom_target(wander_tileset ALL DEPENDS ${WANDER_TILESET} ${WANDER_GAME_DIR}/tiled/wander.js)
 
 # The shipped maps in assets/levels use the copy of the tileset beside them.
 # `cmake --build BUILD --target tileset` brings it up to date after an art or kind change.

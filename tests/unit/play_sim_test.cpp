@@ -1,10 +1,12 @@
-// wander-sim as its users run it: the trace, the summary, pictures and the exit statuses.
+// wander-sim as its users run it: the trace, the summary, pictures, sound and the exit statuses.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 
+#include "game/pass_events.h"
 #include "platform/png.h"
+#include "platform/wav.h"
 #include "play_game_dir.h"
 
 namespace wander {
@@ -188,6 +190,67 @@ TEST(WanderSim, WithoutDrawingTracesTheSameGame) {
   const SimResult shot = RunSim(dir, "", "--no-draw --shot 0:'" + dir.path() + "/a.png'");
   EXPECT_EQ(shot.status, 2);
   EXPECT_NE(shot.err.find("--no-draw"), std::string::npos) << shot.err;
+}
+
+// Sounds that tell the events apart in the output: silence for all but three, and those three
+// a short flat level of their own.
+void WriteMarkerSounds(const GameDir& dir) {
+  std::filesystem::create_directories(dir.path() + "/sounds");
+  for (std::size_t i = 0; i < kPassEventCount; ++i) {
+    const auto event = static_cast<PassEvent>(i);
+    const std::int16_t level = event == PassEvent::kNewGame ? 2000
+                               : event == PassEvent::kSpawn ? 500
+                               : event == PassEvent::kCoin  ? 1000
+                                                            : 0;
+    WriteWav(dir.path() + "/sounds/" + std::string(PassEventName(event)) + ".wav",
+             std::vector<std::int16_t>(level != 0 ? 10 : 0, level));
+  }
+}
+
+TEST(WanderSim, RendersTheSoundOfTheRunPassByPass) {
+  GameDir dir({{"01-coins.dat", "coins.txt"}});
+  WriteMarkerSounds(dir);
+  const std::string wav = dir.path() + "/run.wav";
+  const SimResult r =
+      RunSim(dir, "50 R\n", "--passes 200 --no-draw --audio '" + wav + "' " + TraceTo(dir));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::int16_t> samples = ReadWav(wav);
+  ASSERT_EQ(samples.size(), 200u * 960u);
+  // What each frame should hold: the new game at pass 0, the spawn at 50, each coin's sound from
+  // the first frame of the pass whose trace line shows the coin counted.
+  std::vector<std::int16_t> expected(samples.size(), 0);
+  auto mark = [&](std::size_t pass, std::int16_t level) {
+    for (std::size_t i = 0; i < 10; ++i) expected[pass * 960 + i] += level;
+  };
+  mark(0, 2000);
+  mark(50, 500);
+  int coins_seen = 0;
+  for (std::size_t pass = 0; pass < r.trace.size(); ++pass) {
+    if (r.trace[pass].find("\"coins\":" + std::to_string(coins_seen + 1) + ",") != std::string::npos) {
+      mark(pass, 1000);
+      ++coins_seen;
+    }
+  }
+  ASSERT_EQ(coins_seen, 2);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    ASSERT_EQ(samples[i], expected[i]) << "frame " << i << ", pass " << i / 960;
+  }
+  // The same run gives the same bytes.
+  const SimResult again = RunSim(dir, "50 R\n", "--passes 200 --no-draw --audio '" + wav + ".2'");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(ReadFile(wav), ReadFile(wav + ".2"));
+}
+
+TEST(WanderSim, AMissingSoundEndsTheRunAndWritesNoSound) {
+  GameDir dir({{"01-coins.dat", "coins.txt"}});
+  WriteMarkerSounds(dir);
+  std::filesystem::remove(dir.path() + "/sounds/coin.wav");
+  const std::string wav = dir.path() + "/run.wav";
+  const SimResult r = RunSim(dir, "0 R\n", "--passes 10 --audio '" + wav + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("sounds/coin.wav"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(wav));
+  EXPECT_FALSE(std::filesystem::exists(wav + ".part"));
 }
 
 }  // namespace

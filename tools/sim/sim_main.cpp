@@ -2,12 +2,14 @@
 // every pass and pictures of chosen passes.
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "error.h"
 #include "game/headless_run.h"
 #include "level/folder_store.h"
 #include "platform/png.h"
+#include "audio_render.h"
 #include "sim_options.h"
 #include "trace_writer.h"
 
@@ -82,27 +84,35 @@ int Run(const sim::Options& options) {
     }
     Output trace(options.trace);
     sim::TraceWriter writer;
+    std::optional<sim::AudioRender> audio;
+    if (!options.audio.empty()) audio.emplace(*store, options.audio);
     HeadlessRun run(store, std::move(script), std::move(images));
     run.set_drawing(options.draw);
 
     const HeadlessRun::BeforeUpdate before = [&](const World& world) {
       if (trace.active()) writer.BeforeUpdate(world);
+      if (audio) audio->BeforeUpdate(world);
     };
     const HeadlessRun::AfterPass after = [&](std::int64_t pass, const KeyCounts& keys,
                                              const World& world, const Canvas& canvas) {
       if (trace.active()) trace.WriteLine(writer.Line(pass, keys, world));
+      if (audio) audio->PassEnded(world);
       const auto [first, last] = shots.equal_range(pass);
       for (auto it = first; it != last; ++it) {
         WritePng(it->second, CanvasPicture(canvas), options.scale);
       }
     };
     try {
-      run.RunUntil(passes, before, after);
+      while (run.passes_done() < passes) {
+        if (audio) audio->PassStarts(run.world());
+        run.Step(before, after);
+      }
     } catch (const Error&) {
       trace.Finish(options.trace);  // the passes before the fault stay in the trace
       throw;
     }
     trace.Finish(options.trace);
+    if (audio) audio->Finish();
 
     const World& w = run.world();
     std::FILE* summary = options.trace == "-" ? stderr : stdout;

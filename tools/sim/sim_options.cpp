@@ -8,7 +8,7 @@ namespace wander::sim {
 
 const char* const kUsage =
     "usage: wander-sim [--dir DIR] [--input FILE] [--passes N] [--trace FILE]\n"
-    "                  [--shot PASS:FILE.png]... [--scale K] [--no-draw]\n"
+    "                  [--shot PASS:FILE.png]... [--scale K] [--no-draw] [--audio FILE.wav]\n"
     "Runs the game's main-loop passes without a window, from program start, in the game\n"
     "folder DIR (default \".\"), pressing the keys of the input script.\n"
     "  --input FILE   key script: lines of \"PASS KEYS\", KEYS of U D L R; # comments\n"
@@ -16,7 +16,8 @@ const char* const kUsage =
     "  --trace FILE   JSON Lines trace, one line a pass; - for standard output\n"
     "  --shot P:F     after pass P's frame, write the picture to the PNG file F (needs DIR/gfx.png)\n"
     "  --scale K      scale of the pictures written by --shot, 1 to 16 (default 4)\n"
-    "  --no-draw      draw no frames (the trace is the same; no --shot)\n";
+    "  --no-draw      draw no frames (the trace is the same; no --shot)\n"
+    "  --audio F      the run's sound as a WAV file, 20 ms a pass (needs DIR/sounds/)\n";
 
 namespace {
 
@@ -64,6 +65,8 @@ Options ParseOptions(int argc, char** argv) {
       options.input = take_value();
     } else if (name == "--passes") {
       options.passes = ParseCount(take_value(), 0, kMaxPasses, "--passes");
+    } else if (name == "--audio") {
+      options.audio = take_value();
     } else if (name == "--trace") {
       options.trace = take_value();
     } else if (name == "--scale") {

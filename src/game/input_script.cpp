@@ -97,7 +97,8 @@ int ScriptedKeys::KeyPressCount(Key key) {
     case Key::Left: count = &pending_.left; break;
     case Key::Right: count = &pending_.right; break;
     case Key::GiveUp: count = &pending_.giveup; break;
-    case Key::Escape: return 0;
+    case Key::Escape:
+    case Key::Mute: return 0;  // scripts neither quit nor mute
   }
   const int presses = *count;
   *count = 0;

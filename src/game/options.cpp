@@ -33,6 +33,7 @@ const std::vector<OptionRow>& OptionTable() {
       {"--version", false, [](Options& o, const std::string&) { o.version = true; }},
       {"--fullscreen", false, [](Options& o, const std::string&) { o.fullscreen = true; }},
       {"--no-config", false, [](Options& o, const std::string&) { o.no_config = true; }},
+      {"--mute", false, [](Options& o, const std::string&) { o.mute = true; }},
       {"--scale", true,
        [](Options& o, const std::string& v) {
          o.scale = ScaleValue(v);
@@ -109,6 +110,7 @@ std::string HelpText() {
          "  --dir DIR       play the game folder DIR (gfx.png and maps/); by default the\n"
          "                  current directory if it holds a game, else the installed one\n"
          "  --level N       start the game at level N of the folder's list\n"
+         "  --mute          start with the sound off\n"
          "\n"
          "Keys (the settings file can change them):\n"
          "  Left, Right / A, D     spawn a figure, set its direction\n"
@@ -117,6 +119,7 @@ std::string HelpText() {
          "  Backspace              give up the figure\n"
          "  P, Pause               pause and go on\n"
          "  F11, Alt+Enter         fullscreen and back\n"
+         "  M                      sound off and on\n"
          "  Escape (held)          quit\n"
          "\n"
          "Gamepad:\n"

@@ -17,6 +17,7 @@ struct Options {
   bool no_config = false;       // --no-config: read and write no settings file
   std::string dir;              // --dir DIR: the game folder; empty: look for one
   int level = 0;                // --level N: start the game at level N (1-based); 0: the first
+  bool mute = false;            // --mute: start with the sound off, whatever the settings say
 };
 
 // A command line the game cannot follow; what() says why, for "wander: <what>".

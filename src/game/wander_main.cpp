@@ -11,16 +11,21 @@
 #include <system_error>
 #include <vector>
 
+#include "error.h"
 #include "game/game_folder.h"
 #include "game/options.h"
 #include "game/pass.h"
+#include "game/pass_events.h"
 #include "game/pass_log.h"
 #include "game/settings.h"
+#include "game/sound_bank.h"
 #include "level/folder_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/files.h"
+#include "platform/mixer.h"
 #include "platform/png.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"
@@ -76,12 +81,44 @@ int RunGame(const wander::Options& options) {
   wander::SdlKeys keys;
   wander::PassLog pass_log(Environment("WANDER_PASS_LOG"));
 
+  // Sound: the passes' events, mixed while SDL's device pulls the frames. Silent without a
+  // device. A player may remove a sound file (silence for its event) or put in their own; one
+  // that cannot be played is one warning and silence.
+  wander::Mixer mixer;
+  mixer.SetVolume(settings.volume);
+  mixer.SetMuted(settings.mute || options.mute);
+  wander::SdlAudio audio(mixer);
+  wander::SoundBank sounds;
+  if (audio.open()) {
+    sounds = wander::LoadSoundBank("sounds", [&](const std::string& stored) {
+      std::vector<std::uint8_t> bytes;
+      try {
+        bytes = store.Read(stored);
+      } catch (const wander::Error&) {
+        return wander::Clip{};  // not there
+      }
+      try {
+        return wander::SdlAudio::LoadClip(bytes, store.NameOf(stored));
+      } catch (const wander::Error& e) {
+        Warn(e.what());
+        return wander::Clip{};
+      }
+    });
+  }
+  wander::PassWatch sound_watch;
 
   wander::Canvas canvas;
   // Escape is read as held; the close box is asked only while Escape is up.
   while (!keys.KeyHeld(wander::Key::Escape) && !keys.CloseRequested()) {
     pass_log.PassStarts();
-    wander::RunPass(world, store, keys, canvas, images);
+    sound_watch.PassStarts(world);
+    wander::RunPass(world, store, keys, canvas, images,
+                    [&](const wander::World& w) { sound_watch.BeforeUpdate(w); });
+    const bool toggle_mute = keys.KeyPressCount(wander::Key::Mute) % 2 == 1;
+    audio.Lock();
+    if (toggle_mute) mixer.SetMuted(!mixer.muted());
+    wander::PlayPassEvents(sound_watch.PassEnded(world), sounds, mixer);
+    audio.Unlock();
     window.Present(canvas);
     timer.WaitTick(keys);
   }

@@ -4,7 +4,8 @@
 namespace wander {
 
 // GiveUp (Backspace) ends the controlled figure when it can no longer be saved.
-enum class Key { GiveUp = 8, Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40 };
+// Mute (M) turns the sound off and on again.
+enum class Key { GiveUp = 8, Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40, Mute = 77 };
 
 // The keyboard and the window's close box as the main loop sees them.
 class KeyInput {

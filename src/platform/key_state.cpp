@@ -12,6 +12,7 @@ std::size_t KeyState::Slot(Key key) {
     case Key::Right: return 3;
     case Key::Down: return 4;
     case Key::GiveUp: return 5;
+    case Key::Mute: return 6;
   }
   return 0;
 }

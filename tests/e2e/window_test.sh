@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One end-to-end test of the real game in a real window on a virtual X server of its own.
 #   window_test.sh CASE WANDER TOOL CLOSER
-# CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display.
+# CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display
+#       | sound | mute | no-audio.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1
@@ -43,11 +44,16 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# The sound goes nowhere unless a case asks for a driver; HOME and the settings are our own.
+audio_driver=dummy game_args=()
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
+
 # Starts the game in the fixture folder; its exit status lands in $work/status.
 start_game() {
   (
     cd "$work/game"
-    SDL_VIDEODRIVER=x11 "$wander" 2>"$work/stderr" &
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="$audio_driver" SDL_DISKAUDIOFILE="$work/audio.raw" \
+      "$wander" ${game_args[@]+"${game_args[@]}"} 2>"$work/stderr" &
     echo $! >"$work/pid"
     status=0
     wait $! || status=$?
@@ -81,7 +87,17 @@ shot_shows() {
     "$tool" check "$work/shot.png" "$work/game" "$1" 2>"$work/check.log"
 }
 
+# Whether the disk audio driver's file holds a sound (a non-zero byte) after its first $1 bytes.
+sound_after() {
+  [ -s "$work/audio.raw" ] && [ "$(tail -c +$(($1 + 1)) "$work/audio.raw" | tr -d '\000' | head -c 1 | wc -c)" = 1 ]
+}
+audio_bytes() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
+# Whether at least $1 bytes of sound have been written (the disk driver writes in real time).
+audio_past() { [ "$(audio_bytes)" -ge "$1" ]; }
+second=96000  # bytes of one second: 48000 16-bit mono frames
+
 "$tool" fixture "$work/game"
+cp -r "$(dirname "$wander")/../game/sounds" "$work/game/"
 
 case "$case_name" in
   size)
@@ -149,6 +165,45 @@ case "$case_name" in
     (cd "$work/game" && timeout "$bound" env -u SDL_VIDEODRIVER "$wander" 2>"$work/stderr") && status=0 || status=$?
     [ "$status" = 1 ] || fail "exit status $status, expected 1"
     grep -q '^no display' "$work/stderr" || fail "no \"no display\" message"
+    ;;
+  sound)
+    # The game's own sounds reach the device: the new game's at the start, then a spawn's.
+    audio_driver=disk
+    start_xvfb; start_game; find_window
+    wait_for sound_after 0 || fail "no sound at the start of a new game"
+    wait_for audio_past $second || fail "the sound device writes nothing"
+    from=$(audio_bytes)
+    sound_after "$from" && fail "still sounding a second after the start"
+    xdotool key Right
+    wait_for sound_after "$from" || fail "the spawn made no sound"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  mute)
+    # --mute starts silent; M brings the sound back.
+    audio_driver=disk game_args=(--mute)
+    start_xvfb; start_game; find_window
+    xdotool key Right
+    wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
+    from=$(audio_bytes)
+    wait_for audio_past $((from + second)) || fail "the sound device writes nothing"
+    sound_after 0 && fail "sound while muted"
+    xdotool key m
+    from=$(audio_bytes)
+    xdotool key Up
+    wait_for sound_after "$from" || fail "M did not bring the sound back"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  no-audio)
+    # An audio driver that does not exist: no sound, and the game is the same.
+    audio_driver=no-such-driver
+    start_xvfb; start_game; find_window
+    wait_for shot_shows prompt || fail "the window never showed the waiting prompt"
+    xdotool key Right
+    wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
+    xdotool keydown Escape
+    expect_exit 0
     ;;
   *)
     fail "no such case"

@@ -38,6 +38,7 @@ TEST(Options, CommandLinesGiveTheirOptions) {
          o.level = 3;
        })},
       {{"--level=12"}, with([](Options& o) { o.level = 12; })},
+      {{"--mute"}, with([](Options& o) { o.mute = true; })},
   };
   for (const Good& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -50,6 +51,7 @@ TEST(Options, CommandLinesGiveTheirOptions) {
     EXPECT_EQ(got.no_config, c.expect.no_config);
     EXPECT_EQ(got.dir, c.expect.dir);
     EXPECT_EQ(got.level, c.expect.level);
+    EXPECT_EQ(got.mute, c.expect.mute);
   }
 }
 
@@ -85,8 +87,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 TEST(Options, HelpNamesEveryOptionKeyAndButton) {
   const std::string help = HelpText();
   for (const char* word : {"--help", "--version", "--fullscreen", "--scale K", "--config FILE",
-                           "--no-config", "Backspace", "F11", "Alt+Enter", "Escape", "W", "Start",
-                           "Back", "D-pad", "settings.ini"}) {
+                           "--no-config", "--mute", "Backspace", "F11", "Alt+Enter", "Escape", "W",
+                           "Start", "Back", "D-pad", "settings.ini"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(VersionText().rfind("wander ", 0), 0u);

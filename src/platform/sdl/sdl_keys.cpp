@@ -16,6 +16,7 @@ std::optional<Key> GameKey(SDL_Scancode code) {
     case SDL_SCANCODE_RIGHT: return Key::Right;
     case SDL_SCANCODE_DOWN: return Key::Down;
     case SDL_SCANCODE_BACKSPACE: return Key::GiveUp;
+    case SDL_SCANCODE_M: return Key::Mute;
     default: return std::nullopt;
   }
 }

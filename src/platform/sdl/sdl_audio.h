@@ -1,0 +1,48 @@
+#pragma once
+// The sound device: SDL's audio callback pulls the mixer's frames, 16-bit mono at 48 kHz
+// (SDL converts for a device that wants another format). Machines without sound are normal:
+// when SDL's audio cannot start or no device opens, the game runs silent, with no error.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/mixer.h"
+
+namespace wander {
+
+class SdlAudio {
+ public:
+  // Frames of one device buffer: 512 at 48 kHz is 10.7 ms, so a pass's sounds start within
+  // one buffer of its end.
+  static constexpr int kBufferFrames = 512;
+
+  // Needs a started SdlVideo (SDL itself). Starts playing at once; `mixer` must outlive this.
+  explicit SdlAudio(Mixer& mixer);
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool open() const { return device_ != 0; }
+  // The audio driver in use ("pulseaudio", "alsa", "disk", ...), empty when silent.
+  std::string driver() const;
+  // The frames of the device's buffer, 0 when silent.
+  int buffer_frames() const { return buffer_frames_; }
+
+  // Holds the callback off while the mixer is changed from the game's thread.
+  void Lock();
+  void Unlock();
+
+  // The bytes of a sound file of any format SDL reads, converted to the mixer's. Throws
+  // wander::Error with `name` when SDL cannot play it.
+  static Clip LoadClip(const std::vector<std::uint8_t>& bytes, const std::string& name);
+
+ private:
+  static void Callback(void* self, std::uint8_t* stream, int bytes);
+
+  Mixer& mixer_;
+  std::uint32_t device_ = 0;
+  int buffer_frames_ = 0;
+  bool subsystem_ = false;
+};
+
+}  // namespace wander

@@ -7,6 +7,7 @@
 #include "busy_cells.h"
 #include "level/level_file.h"
 #include "level/tile_kinds.h"
+#include "player/player.h"
 #include "render/frame.h"
 #include "world.h"
 
@@ -74,7 +75,7 @@ void DrawFrame(benchmark::State& state, std::int32_t w, std::int32_t h) {
   const World world = BenchWorld(w, h);
   Canvas canvas;
   for (auto _ : state) {
-    Engine::Draw(world, canvas, images);
+    render::Draw(world, canvas, images);
     benchmark::DoNotOptimize(canvas.pixels());
     benchmark::ClobberMemory();
   }

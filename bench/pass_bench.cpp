@@ -1,5 +1,5 @@
 // One pass of the main loop (RunPass: a level load when due, the keys, Engine::Update and
-// Engine::Draw into the canvas), each case side by side with its floor in the same run: the
+// render::Draw into the canvas), each case side by side with its floor in the same run: the
 // very cells that pass's frame put into the picture, drawn into a canvas by a bare loop.
 //
 // The cases: every shipped level played by its solution; a typical level and the largest map

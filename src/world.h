@@ -9,9 +9,11 @@
 #include "level/sprite.h"
 #include "level/tile.h"
 #include "level/tile_grid.h"
-#include "player/player.h"
 
 namespace wander {
+
+// The figure's record is player/'s (player/player.h); the world only holds figures.
+struct TPlayer;
 
 // Game states.
 enum GameState : std::int32_t {

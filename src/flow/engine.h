@@ -1,5 +1,5 @@
 #pragma once
-// The game's tick, the spawn point, checkpoints and the view, and loading a level into play.
+// The game's tick, the spawn point and the view, and loading a level into play.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -16,7 +16,6 @@ int Update(World& world, int up, int down, int left, int right, int giveup = 0);
 // [column, row] of the spawn cell: the active checkpoint, else the first spawn marker;
 // [-1, 0] when there is neither.
 std::array<std::int32_t, 2> FindStart(const World& world);
-int Uncheckpoints(World& world);
 int ScrollMap(World& world, std::int32_t dx, std::int32_t dy);
 int ScrollToStart(World& world);
 

@@ -1,4 +1,4 @@
-// Where a figure enters the level, the checkpoints, and the part of the map the view shows.
+// Where a figure enters the level and the part of the map the view shows.
 #include <algorithm>
 #include <cstdint>
 
@@ -27,16 +27,6 @@ std::array<std::int32_t, 2> FindStart(const World& world) {
     }
   }
   return start;
-}
-
-int Uncheckpoints(World& world) {
-  for (std::int32_t row = 0; row < world.frontmap.height(); ++row) {
-    for (std::int32_t column = 0; column < world.frontmap.width(); ++column) {
-      TTile* tile = world.frontmap.At(column, row);
-      if (tile != nullptr && RoleOf(tile->idx) == Role::kCheckpoint) tile->vis = 1;
-    }
-  }
-  return 0;
 }
 
 int ScrollMap(World& world, std::int32_t dx, std::int32_t dy) {

@@ -4,6 +4,7 @@
 #include "flow/engine.h"
 #include "level/geometry.h"
 #include "level/tile_kinds.h"
+#include "player/player.h"
 #include "player/trunc.h"
 #include "player/tuning.h"
 

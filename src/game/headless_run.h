@@ -20,7 +20,7 @@ class HeadlessRun {
  public:
   // Called right before a pass's Engine::Update, after any level load of that pass.
   using BeforeUpdate = std::function<void(const World&)>;
-  // Called after a pass's Engine::Update and Engine::Draw, with the number of the pass and the
+  // Called after a pass's Engine::Update and render::Draw, with the number of the pass and the
   // keys it was given.
   using AfterPass =
       std::function<void(std::int64_t pass, const KeyCounts& keys, const World&, const Canvas&)>;

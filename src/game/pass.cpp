@@ -56,7 +56,7 @@ void RunPass(World& world, const LevelStore& store, KeyInput& keys, Canvas& canv
   const int giveup = keys.KeyPressCount(Key::GiveUp);
   if (before_update) before_update(world);
   Engine::Update(world, up, down, left, right, giveup);
-  if (draw) Engine::Draw(world, canvas, images);
+  if (draw) render::Draw(world, canvas, images);
 }
 
 }  // namespace wander

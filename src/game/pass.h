@@ -18,7 +18,7 @@ void LoadMaps(World& world, const LevelStore& store);
 // list: the counters of a new game, and that level's load at the next pass.
 void StartGameAtLevel(World& world, std::int32_t number);
 
-// The pending new game or level load, the key counts, Engine::Update and Engine::Draw.
+// The pending new game or level load, the key counts, Engine::Update and render::Draw.
 // Throws wander::Error when a level file is refused. `store` is where "maps\..." lies.
 // `before_update`, if given, sees the world right before Engine::Update (after any load).
 // Without `draw` the frame is not drawn and the canvas keeps the last one (headless runs that

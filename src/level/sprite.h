@@ -7,8 +7,6 @@
 namespace wander {
 
 struct World;
-class Canvas;
-struct CellImages;
 
 struct TSprite {
   std::int32_t x = 0;  // top-left pixel of the 8x8 cell, in level coordinates
@@ -21,8 +19,6 @@ struct TSprite {
   // tick after its creation, so the sprites created since some moment within the same tick
   // are always the last (spritesmade now - spritesmade then) entries of the list.
   static int Create(World& world, std::int32_t x, std::int32_t y, std::int32_t idx);
-  // Draws every running sprite, oldest first (defined with the frame, in render/).
-  static int Draw(const World& world, Canvas& canvas, const CellImages& images);
 };
 
 }  // namespace wander

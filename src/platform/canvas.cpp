@@ -44,8 +44,6 @@ void Canvas::SetDrawColor(int r, int g, int b) {
   b_ = Channel(b);
 }
 
-void Canvas::SetBlendMode(int mode) { blend_mode_ = mode; }
-
 void Canvas::FillRect(float x, float y, float w, float h) {
   const double left = double{x} + origin_x_;
   const double top = double{y} + origin_y_;

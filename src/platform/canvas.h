@@ -8,7 +8,8 @@
 // including round(x + w), and likewise in y, so rectangles that share an edge neither overlap
 // nor leave a gap. A negative or NaN size covers nothing. Cells and glyphs round their top-left
 // corner and keep their own size. Everything is clipped to the picture; the picture stays
-// opaque (alpha 255) throughout.
+// opaque (alpha 255) throughout. Cells and glyphs blend by source alpha with straight alpha,
+// src * a + dst * (1 - a): the one way the game blends.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -27,9 +28,6 @@ class Canvas {
   void ClearScreen();                 // black, opaque
   void SetDrawOrigin(float x, float y);
   void SetDrawColor(int r, int g, int b);
-  // 3: source-alpha blending, src * a + dst * (1 - a) with straight alpha. It is the only mode
-  // the game uses; every other mode blends the same way.
-  void SetBlendMode(int mode);
   void FillRect(float x, float y, float w, float h);
   // A cell the image does not have draws nothing.
   void DrawCell(const CellImage& image, float x, float y, int cell);
@@ -50,7 +48,6 @@ class Canvas {
   float origin_x_ = 0.0f;
   float origin_y_ = 0.0f;
   std::uint8_t r_ = 255, g_ = 255, b_ = 255;
-  int blend_mode_ = 3;
 };
 
 }  // namespace wander

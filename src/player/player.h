@@ -9,8 +9,6 @@ namespace wander {
 
 struct World;
 struct TTile;
-class Canvas;
-struct CellImages;
 
 // Figure actions.
 enum Action : std::int32_t {
@@ -42,8 +40,6 @@ struct TPlayer {
                                          std::int32_t d);
   // One tick of movement for every figure of world.players.
   static int Update(World& world);
-  // Draws every figure, in list order (defined with the frame, in render/).
-  static int Draw(const World& world, Canvas& canvas, const CellImages& images);
 
   // One tick of this figure.
   int UpdateOne(World& world);

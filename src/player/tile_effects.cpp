@@ -1,6 +1,6 @@
 #include "player/tile_effects.h"
 
-#include "flow/engine.h"
+#include "level/checkpoints.h"
 #include "level/tile_kinds.h"
 #include "player/player.h"
 #include "player/tuning.h"
@@ -44,7 +44,7 @@ void ApplyPlayEffect(World& world, TPlayer& figure, TTile& tile) {
       break;
     case Role::kCheckpoint:
       if (tile.vis == 0) break;  // already the active one
-      Engine::Uncheckpoints(world);
+      Uncheckpoints(world.frontmap);
       tile.vis = 0;
       break;
     case Role::kExit:

@@ -4,20 +4,19 @@
 
 #include "level/geometry.h"
 #include "render/map_draw.h"
+#include "render/player_draw.h"
 #include "render/prompts.h"
+#include "render/sprite_draw.h"
 #include "render/status_strip.h"
 #include "render/visible_cells.h"
 
-namespace wander::Engine {
+namespace wander::render {
 
 static_assert(Canvas::kWidth == geometry::kPictureWidth &&
                   Canvas::kHeight == geometry::kPictureHeight,
               "the canvas is the game's picture");
 
-int Draw(const World& world, Canvas& canvas, const CellImages& images) {
-  // Blending is set again every frame; the canvas is always the 200x150 picture.
-  constexpr int kAlphaBlend = 3;
-  canvas.SetBlendMode(kAlphaBlend);
+void Draw(const World& world, Canvas& canvas, const CellImages& images) {
   canvas.ClearScreen();
 
   // Map pixel (px, py) lands at picture (px - scrollx, py - scrolly + 14).
@@ -25,14 +24,13 @@ int Draw(const World& world, Canvas& canvas, const CellImages& images) {
   const std::int64_t origin_x = -static_cast<std::int64_t>(world.scrollx);
   const std::int64_t origin_y = geometry::kStripHeight - static_cast<std::int64_t>(world.scrolly);
   canvas.SetDrawOrigin(static_cast<float>(origin_x), static_cast<float>(origin_y));
-  render::DrawMapCells(world, canvas, images.tiles, render::VisibleCells(world));
-  TPlayer::Draw(world, canvas, images);
-  TSprite::Draw(world, canvas, images);
+  DrawMapCells(world, canvas, images.tiles, VisibleCells(world));
+  DrawPlayers(world, canvas, images);
+  DrawSprites(world, canvas, images);
 
   canvas.SetDrawOrigin(0.0f, 0.0f);
-  render::DrawStatusStrip(world, canvas, images.tiles);
-  render::DrawPrompt(world.gamestate, canvas);
-  return 0;
+  DrawStatusStrip(world, canvas, images.tiles);
+  DrawPrompt(world.gamestate, canvas);
 }
 
-}  // namespace wander::Engine
+}  // namespace wander::render

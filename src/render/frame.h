@@ -4,8 +4,8 @@
 #include "platform/cell_image.h"
 #include "world.h"
 
-namespace wander::Engine {
+namespace wander::render {
 
-int Draw(const World& world, Canvas& canvas, const CellImages& images);
+void Draw(const World& world, Canvas& canvas, const CellImages& images);
 
-}  // namespace wander::Engine
+}  // namespace wander::render

@@ -117,7 +117,7 @@ Canvas FirstFrame(const std::string& dir, int level, int lives_lost = 0) {
   NoKeys keys;
   wander::RunPass(world, store, keys, canvas, images, {}, false);
   world.lives -= lives_lost;
-  wander::Engine::Draw(world, canvas, images);
+  wander::render::Draw(world, canvas, images);
   return canvas;
 }
 

@@ -114,7 +114,6 @@ TEST(Canvas, DrawsWhereAndWhatTheCallsSay) {
          c.SetDrawColor(0, 0, 255);
          c.FillRect(0, 0, 16, 8);
          c.SetDrawColor(255, 255, 255);
-         c.SetBlendMode(3);
          c.DrawCell(half8, 0, 0, 0);
          c.DrawCell(clear8, 8, 0, 0);
        },

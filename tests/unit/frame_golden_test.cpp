@@ -89,7 +89,7 @@ World Patchwork(std::int32_t w, std::int32_t h) {
 void ExpectFrame(const World& world, const std::string& name) {
   static const CellImages images = FixtureCells();
   Canvas canvas;
-  EXPECT_EQ(Engine::Draw(world, canvas, images), 0);
+  render::Draw(world, canvas, images);
   ExpectGolden(canvas, name);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/engine.h"
+#include "level/checkpoints.h"
 #include "play_world.h"
 
 namespace wander {
@@ -36,7 +37,7 @@ TEST(Uncheckpoints, ReactivatesNothingButChecksEveryCheckpointOut) {
   World world = MakeWorld({"k.k", "Sc."});
   world.frontmap.At(0, 0)->vis = 0;
   world.frontmap.At(1, 1)->vis = 0;  // a taken coin stays taken
-  Engine::Uncheckpoints(world);
+  Uncheckpoints(world.frontmap);
   EXPECT_EQ(world.frontmap.At(0, 0)->vis, 1);
   EXPECT_EQ(world.frontmap.At(2, 0)->vis, 1);
   EXPECT_EQ(world.frontmap.At(1, 1)->vis, 0);

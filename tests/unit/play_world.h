@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flow/engine.h"
+#include "player/player.h"
 #include "world.h"
 
 namespace wander::test {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/cell_image.h"
+#include "player/player.h"
 #include "world.h"
 
 namespace wander::test {

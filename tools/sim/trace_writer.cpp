@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "player/player.h"
+
 namespace wander::sim {
 namespace {
 

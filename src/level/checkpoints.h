@@ -1,0 +1,10 @@
+#pragma once
+// The checkpoints of a map: reaching one checks every other out again.
+#include "level/tile_grid.h"
+
+namespace wander {
+
+// Shows every checkpoint of the front grid again (vis 1), so that none is the active one.
+void Uncheckpoints(TileGrid& frontmap);
+
+}  // namespace wander

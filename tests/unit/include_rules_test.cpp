@@ -1,0 +1,178 @@
+// The folders of src/ and tools/ include only what src/README.md's table lets them: every
+// `#include "..."` line is checked, and a broken rule is named by file and line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace wander {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folder (or top-level header) -> the folders and headers it may include.
+using Rules = std::map<std::string, std::set<std::string>>;
+
+std::vector<std::string> Backticked(const std::string& text) {
+  std::vector<std::string> names;
+  static const std::regex kName("`([^`]+)`");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kName);
+       it != std::sregex_iterator(); ++it) {
+    names.push_back((*it)[1]);
+  }
+  return names;
+}
+
+// The rows of the table: | `folder`, ... | for | may use |.
+Rules ReadRules(std::istream& readme) {
+  Rules rules;
+  std::string line;
+  while (std::getline(readme, line)) {
+    if (!line.starts_with("| `")) continue;
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+    if (cells.size() < 3) continue;
+    const std::vector<std::string> uses = Backticked(cells[2]);
+    for (const std::string& unit : Backticked(cells[0])) {
+      rules[unit].insert(uses.begin(), uses.end());
+    }
+  }
+  return rules;
+}
+
+// The table's unit of a file of the tree, "" when it has none: "platform/sdl/" for
+// src/platform/sdl/x.cpp, "world.h" for src/world.h, "error.h" for src/error.cpp too.
+std::string UnitOf(const std::string& path, const Rules& rules) {
+  if (path.starts_with("tools/")) return "tools/";
+  if (!path.starts_with("src/")) return "";
+  const std::string inner = path.substr(4);
+  const std::size_t slash = inner.find('/');
+  if (slash == std::string::npos) {
+    const std::string header = fs::path(inner).stem().string() + ".h";
+    return rules.contains(header) ? header : "";
+  }
+  std::string best;
+  for (const auto& [unit, uses] : rules) {
+    if (unit.ends_with('/') && inner.starts_with(unit) && unit.size() > best.size()) best = unit;
+  }
+  return best;
+}
+
+struct Include {
+  std::string file;  // relative to the root, with "/"
+  int line;
+  std::string name;  // as written between the quotes
+};
+
+// What `include` names, relative to the root: next to its file first, then under src/ and the
+// art library's folder (the two include folders of the build). Empty when it is in neither.
+std::string Resolve(const fs::path& root, const Include& include) {
+  const fs::path own = fs::path(include.file).parent_path() / include.name;
+  for (const fs::path& candidate :
+       {own, fs::path("src") / include.name, fs::path("tools/gfx") / include.name}) {
+    if (fs::exists(root / candidate)) return candidate.lexically_normal().generic_string();
+  }
+  return "";
+}
+
+// Every broken rule, as "FILE:LINE: ..." lines.
+std::vector<std::string> Violations(const fs::path& root, const Rules& rules,
+                                    const std::vector<Include>& includes) {
+  std::vector<std::string> faults;
+  for (const Include& include : includes) {
+    const std::string where = include.file + ":" + std::to_string(include.line) + ": ";
+    const std::string from = UnitOf(include.file, rules);
+    const std::string target = Resolve(root, include);
+    if (from.empty()) {
+      faults.push_back(where + "the file is in no folder of the table");
+      continue;
+    }
+    if (target.empty()) {
+      faults.push_back(where + "\"" + include.name + "\" is no file of src/ or tools/");
+      continue;
+    }
+    const std::string to = UnitOf(target, rules);
+    if (to == from || rules.at(from).contains(to)) continue;
+    faults.push_back(where + "`" + from + "` may not use `" + (to.empty() ? target : to) +
+                     "` (#include \"" + include.name + "\")");
+  }
+  return faults;
+}
+
+std::vector<Include> IncludesUnder(const fs::path& root, const std::string& folder) {
+  std::vector<Include> includes;
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    std::ifstream in(entry.path());
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+      ++number;
+      std::smatch match;
+      if (std::regex_search(text, match, kInclude)) {
+        includes.push_back(
+            {fs::relative(entry.path(), root).generic_string(), number, match[1]});
+      }
+    }
+  }
+  return includes;
+}
+
+TEST(IncludeRules, EveryIncludeOfSrcAndToolsKeepsTheFolderTable) {
+  const fs::path root = WANDER_SOURCE_DIR;
+  std::ifstream readme(root / "src" / "README.md");
+  const Rules rules = ReadRules(readme);
+  ASSERT_TRUE(rules.contains("level/") && rules.contains("tools/")) << "the table is not read";
+
+  std::vector<Include> includes = IncludesUnder(root, "src");
+  const std::vector<Include> tools = IncludesUnder(root, "tools");
+  includes.insert(includes.end(), tools.begin(), tools.end());
+  ASSERT_GT(includes.size(), 100u);
+
+  std::vector<std::string> faults = Violations(root, rules, includes);
+  std::sort(faults.begin(), faults.end());
+  std::string report;
+  for (const std::string& fault : faults) report += fault + "\n";
+  EXPECT_TRUE(faults.empty()) << report;
+}
+
+// The check itself, on includes made up for it against the real tree: a model folder reaching
+// up into the tick, and one reaching into SDL, are caught; a permitted edge, a file's own
+// folder and a file next to it are not.
+TEST(IncludeRules, NamesTheFileAndLineOfABrokenEdge) {
+  const fs::path root = WANDER_SOURCE_DIR;
+  std::istringstream readme(
+      "| `level/` | | `world.h` |\n| `player/` | | `level/` |\n| `flow/` | | `player/` |\n"
+      "| `world.h` | | `level/` |\n| `platform/` | | |\n| `platform/sdl/` | | `platform/` |\n"
+      "| `tools/` | | `level/` |\n");
+  const Rules rules = ReadRules(readme);
+  const std::vector<std::string> faults =
+      Violations(root, rules,
+                 {{"src/player/tile_effects.cpp", 3, "flow/engine.h"},
+                  {"src/level/tile.cpp", 7, "platform/sdl/sdl_keys.h"},
+                  {"src/player/movement.cpp", 4, "level/tile.h"},
+                  {"src/player/movement.cpp", 5, "player/player.h"},
+                  {"src/level/sprite.cpp", 5, "world.h"},
+                  {"tools/level/verify.cpp", 4, "verify.h"},
+                  {"tools/level/verify.cpp", 9, "no/such.h"}});
+  EXPECT_EQ(faults, (std::vector<std::string>{
+                        "src/player/tile_effects.cpp:3: `player/` may not use `flow/` "
+                        "(#include \"flow/engine.h\")",
+                        "src/level/tile.cpp:7: `level/` may not use `platform/sdl/` "
+                        "(#include \"platform/sdl/sdl_keys.h\")",
+                        "tools/level/verify.cpp:9: \"no/such.h\" is no file of src/ or tools/"}));
+}
+
+}  // namespace
+}  // namespace wander

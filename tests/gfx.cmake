@@ -1,4 +1,2 @@
 # The art tool's tests live in the unit test binary, which links the art library for them.
-if(TARGET wander_tests AND TARGET wander_art)
-  target_link_libraries(wander_tests PRIVATE wander_art)
-endif()
+target_link_libraries(wander_tests PRIVATE wander_art)

@@ -7,11 +7,9 @@ add_executable(wander-fuzz-replay ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
 target_link_libraries(wander-fuzz-replay PRIVATE wander_core wander_warnings)
 
 foreach(target level_file level_text game picture)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/fuzz/${target}_target.cpp)
-    add_test(NAME fuzz_corpus.${target}
-             COMMAND wander-fuzz-replay ${target} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${target})
-    set_tests_properties(fuzz_corpus.${target} PROPERTIES LABELS robustness TIMEOUT 600)
-  endif()
+  add_test(NAME fuzz_corpus.${target}
+           COMMAND wander-fuzz-replay ${target} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${target})
+  set_tests_properties(fuzz_corpus.${target} PROPERTIES LABELS robustness TIMEOUT 600)
 endforeach()
 
 # Bad game folders and pictures handed to the real programs; docs/robustness.md is their output.

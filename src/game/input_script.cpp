@@ -5,6 +5,7 @@
 
 #include "error.h"
 #include "platform/files.h"
+#include "platform/text_lines.h"
 
 namespace wander {
 namespace {
@@ -29,12 +30,9 @@ void AddPress(int& count) {
 
 InputScript InputScript::Parse(std::string_view text, const std::string& name) {
   InputScript script;
-  int line_number = 0;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++line_number;
+  for (const TextLine& numbered : SplitLines(text)) {
+    std::string_view line = numbered.text;
+    const int line_number = numbered.number;
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
       line = line.substr(0, hash);
     }

@@ -10,7 +10,7 @@ void LoadMaps(World& world, const LevelStore& store) {
   world.maps.clear();
   for (const std::string& name : store.MapNames()) {
     // Case-sensitive, and a name of the four characters alone is a level too.
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".dat") == 0) {
+    if (name.ends_with(".dat")) {
       world.maps.push_back("maps\\" + name);
     }
   }

@@ -12,10 +12,6 @@
 namespace wander {
 namespace {
 
-constexpr std::int64_t kHeaderSize = 12;
-constexpr std::int64_t kLayerRecordSize = 2;
-constexpr std::int64_t kShortCellSize = 6;  // back kind, back layer, front flag
-
 // What is being read, for the message when the file ends inside it; made into words only then.
 struct Record {
   enum Kind { kHeader, kLayer, kCell } kind;
@@ -116,7 +112,7 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
     std::int64_t cell = 0;
     std::size_t pos = static_cast<std::size_t>(kHeaderSize + kLayerRecordSize * count);
     while (pos + kShortCellSize <= bytes.size()) {
-      pos += bytes[pos + 5] != 0 ? 11 : kShortCellSize;
+      pos += bytes[pos + kShortCellSize - 1] != 0 ? kLongCellSize : kShortCellSize;
       if (pos > bytes.size()) break;
       ++cell;
     }
@@ -150,7 +146,7 @@ LevelData ReadLevel(const std::string& path) {
 std::vector<std::uint8_t> WriteLevel(const LevelData& level) {
   std::vector<std::uint8_t> out;
   out.reserve(static_cast<std::size_t>(kHeaderSize + kLayerRecordSize * std::ssize(level.layers) +
-                                       11 * std::int64_t{level.mapw} * level.maph) +
+                                       kLongCellSize * std::int64_t{level.mapw} * level.maph) +
               level.trailing.size());
   PutInt(out, level.mapw);
   PutInt(out, level.maph);

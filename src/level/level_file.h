@@ -14,6 +14,13 @@ namespace wander {
 
 struct World;
 
+// The records of the file: the header (width, height, layer count), one per layer, and one per
+// cell, longer by a front tile when its front flag is set.
+inline constexpr std::int64_t kHeaderSize = 12;
+inline constexpr std::int64_t kLayerRecordSize = 2;
+inline constexpr std::int64_t kShortCellSize = 6;  // back kind, back layer, front flag
+inline constexpr std::int64_t kLongCellSize = 11;  // and the front kind and layer
+
 // Limits of a level that can be held: refused before anything is allocated.
 inline constexpr std::int32_t kMaxMapSide = 4096;
 inline constexpr std::int64_t kMaxMapCells = 4194304;

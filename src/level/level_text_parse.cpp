@@ -10,6 +10,7 @@
 #include "level/level_rules.h"
 #include "level/level_text.h"
 #include "level/tile_kinds.h"
+#include "platform/text_lines.h"
 
 namespace wander {
 namespace {
@@ -21,10 +22,7 @@ struct Word {
   int column = 0;  // 1-based
 };
 
-struct Line {
-  std::string_view text;
-  int number = 0;
-};
+using Line = TextLine;
 
 struct Key {
   std::optional<std::int32_t> kind;  // none: an empty front cell
@@ -43,20 +41,6 @@ struct Flag {
   std::uint8_t value = 1;
   int line = 0;
 };
-
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  int number = 1;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back({line, number++});
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 

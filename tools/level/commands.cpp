@@ -5,6 +5,7 @@
 #include "error.h"
 #include "level/level_checks.h"
 #include "level_source.h"
+#include "platform/atomic_write.h"
 #include "tiled_map.h"
 
 namespace wander::level_tool {
@@ -12,7 +13,9 @@ namespace wander::level_tool {
 int Build(const Args& args) {
   const LevelSource source = ReadSource(args[0]);
   const std::vector<std::uint8_t> bytes = WriteLevel(source.level);
-  WriteWholeFile(args[1], std::string(bytes.begin(), bytes.end()));
+  // Never a half-written level, even when the build is stopped or the disk is full.
+  WriteFileAtomically(args[1], std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                bytes.size()));
   return 0;
 }
 
@@ -26,7 +29,7 @@ int Text(const Args& args) {
 int Tiled(const Args& args) {
   const LevelSource source = ReadSource(args[0]);
   const std::string tileset = args.size() > 2 ? args[2] : "wander.tsx";
-  WriteWholeFile(args[1], PrintTiledMap(source.level, tileset));
+  WriteFileAtomically(args[1], PrintTiledMap(source.level, tileset));
   return 0;
 }
 

@@ -1,10 +1,5 @@
 #include "level_source.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-
 #include "error.h"
 #include "platform/files.h"
 #include "tiled_map.h"
@@ -20,12 +15,12 @@ std::string LevelSource::CellPosition(bool front, std::int32_t column, std::int3
            std::to_string(row);
   }
   if (is_text) return std::to_string(layout.Line(front, row)) + ":" + std::to_string(layout.Column(column));
-  // Walk the cell records up to the one named: 6 bytes each, 5 more with a front tile.
-  std::int64_t offset = 12 + 2 * static_cast<std::int64_t>(level.layers.size());
+  // Walk the cell records up to the one named; its front tile follows the short record.
+  std::int64_t offset = kHeaderSize + kLayerRecordSize * std::ssize(level.layers);
   for (std::int32_t r = 0; r <= row; ++r) {
     for (std::int32_t c = 0; c < level.mapw; ++c) {
-      if (r == row && c == column) return std::to_string(front ? offset + 6 : offset);
-      offset += level.frontmap.At(c, r) != nullptr ? 11 : 6;
+      if (r == row && c == column) return std::to_string(front ? offset + kShortCellSize : offset);
+      offset += level.frontmap.At(c, r) != nullptr ? kLongCellSize : kShortCellSize;
     }
   }
   return std::to_string(offset);
@@ -48,24 +43,6 @@ LevelSource ReadSource(const std::string& path) {
     source.level = ParseLevel(source.bytes, path);
   }
   return source;
-}
-
-void WriteWholeFile(const std::string& path, const std::string& data) {
-  const std::string temporary = path + ".part";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) throw Error(path, std::string("cannot write: ") + std::strerror(errno));
-  const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-  const bool closed = std::fclose(file) == 0;
-  std::error_code ec;
-  if (!written || !closed) {
-    std::filesystem::remove(temporary, ec);
-    throw Error(path, "cannot write the whole file");
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    throw Error(path, "cannot write: " + ec.message());
-  }
 }
 
 }  // namespace wander::level_tool

@@ -25,7 +25,5 @@ struct LevelSource {
 // Reads a level text (a name ending in ".txt"), a Tiled map (".tmj") or a level file (anything
 // else); throws wander::Error with the loader's, the text parser's or the map reader's message.
 LevelSource ReadSource(const std::string& path);
-// Writes a whole file, so that no half-written level is left behind on a fault.
-void WriteWholeFile(const std::string& path, const std::string& data);
 
 }  // namespace wander::level_tool

@@ -10,6 +10,7 @@
 
 #include "error.h"
 #include "level_source.h"
+#include "platform/atomic_write.h"
 #include "platform/cell_image.h"
 #include "platform/png.h"
 #include "tiled_kinds.h"
@@ -122,7 +123,7 @@ int Tileset(const Args& args) {
   const std::string picture_part = picture_path.string() + ".part";
   WritePng(picture_part, picture);
   try {
-    WriteWholeFile(out_path.string(), xml);
+    WriteFileAtomically(out_path.string(), xml);
   } catch (...) {
     std::error_code ignored;
     fs::remove(picture_part, ignored);

@@ -14,10 +14,6 @@
 namespace wander::art {
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string Where(const CellSource& cell) { return cell.file + ":" + std::to_string(cell.line); }
 
 std::string Named(CellSize size, int number) { return std::string(NameOf(size)) + " " + std::to_string(number); }
@@ -78,9 +74,9 @@ Atlas BuildAtlas(const std::string& art_dir) {
   CellTable table;
   for (const std::string& name : ListDirectory(art_dir)) {
     const std::string path = art_dir + "/" + name;
-    if (EndsWith(name, ".cells")) {
+    if (name.ends_with(".cells")) {
       for (CellSource& cell : ParseCells(ReadTextFile(path), palette)) table.Add(std::move(cell));
-    } else if (EndsWith(name, ".terrain")) {
+    } else if (name.ends_with(".terrain")) {
       for (TerrainFamily& family : ParseTerrain(ReadTextFile(path), palette)) {
         for (int piece = 0; piece < kPieceCount; ++piece) {
           CellSource cell;

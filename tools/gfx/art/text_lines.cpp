@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "platform/files.h"
+#include "platform/text_lines.h"
 
 namespace wander::art {
 
@@ -12,23 +13,16 @@ TextFile ReadTextFile(const std::string& path) {
 
 TextFile SplitText(const std::string& path, const std::string& text) {
   TextFile file{path, {}};
-  std::string current;
-  int number = 1;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\n') {
-      if (!current.empty() && current.back() == '\r') current.pop_back();
-      if (i < text.size() || !current.empty()) file.lines.push_back({number, current});
-      current.clear();
-      ++number;
-      continue;
+  for (const TextLine& line : SplitLines(text)) {
+    for (std::size_t i = 0; i < line.text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line.text[i]);
+      if ((c < 32 || c > 126) && c != '\r') {
+        throw Error(path, line.number, static_cast<int>(i) + 1,
+                    c == '\t' ? "tab character: use spaces, so grids look as they are stored"
+                              : "byte " + std::to_string(c) + " is not printable ASCII");
+      }
     }
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c < 32 || c > 126) && c != '\r') {
-      throw Error(path, number, static_cast<int>(current.size()) + 1,
-                  c == '\t' ? "tab character: use spaces, so grids look as they are stored"
-                            : "byte " + std::to_string(c) + " is not printable ASCII");
-    }
-    current.push_back(static_cast<char>(c));
+    file.lines.push_back({line.number, std::string(line.text)});
   }
   return file;
 }

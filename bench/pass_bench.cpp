@@ -300,8 +300,9 @@ void BM_PassAfterMillionPasses(benchmark::State& state) {
   constexpr std::int64_t kAged = 1000000;
   // Played once for all the runs of this case; the million passes draw no cells, to be quick.
   static const std::unique_ptr<Game> game = [] {
-    auto aged = std::make_unique<Game>(
-        std::make_shared<const FolderStore>(kGameDir.string()), InputScript::Parse(RandomPresses(kAged + 1000000), "random"));
+    auto aged =
+        std::make_unique<Game>(std::make_shared<const FolderStore>(kGameDir.string()),
+                               InputScript::Parse(RandomPresses(kAged + 1000000), "random"));
     const CellImages none;
     while (aged->pass() < kAged) aged->Step(none);
     return aged;

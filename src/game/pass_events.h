@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player/player.h"
 #include "world.h"
 
 namespace wander {

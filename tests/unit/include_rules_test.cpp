@@ -73,12 +73,17 @@ struct Include {
   std::string name;  // as written between the quotes
 };
 
-// What `include` names, relative to the root: next to its file first, then under src/ and the
-// art library's folder (the two include folders of the build). Empty when it is in neither.
+// What `include` names, relative to the root: next to its file first, then under src/ and,
+// for a tool's file, under the tool's folder (the include folders of the build). Empty when it
+// is in none of them.
 std::string Resolve(const fs::path& root, const Include& include) {
-  const fs::path own = fs::path(include.file).parent_path() / include.name;
-  for (const fs::path& candidate :
-       {own, fs::path("src") / include.name, fs::path("tools/gfx") / include.name}) {
+  const fs::path file(include.file);
+  const fs::path own = file.parent_path() / include.name;
+  fs::path tool = fs::path("src") / include.name;
+  if (auto part = file.begin(); part != file.end() && *part == "tools" && ++part != file.end()) {
+    tool = fs::path("tools") / *part / include.name;
+  }
+  for (const fs::path& candidate : {own, fs::path("src") / include.name, tool}) {
     if (fs::exists(root / candidate)) return candidate.lexically_normal().generic_string();
   }
   return "";

@@ -26,6 +26,11 @@ void Mixer::Play(const Clip& clip) {
 }
 
 void Mixer::Mix(std::span<std::int16_t> out) {
+  // Silence most of the time: nothing to sum, and the limiter at rest.
+  if (gain_ == kUnity && playing() == 0) {
+    std::fill(out.begin(), out.end(), std::int16_t{0});
+    return;
+  }
   for (std::int16_t& frame : out) {
     std::int64_t sum = 0;
     for (Voice& voice : voices_) {

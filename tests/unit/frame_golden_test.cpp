@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "golden_image.h"
+#include "level/tile_kinds.h"
 #include "render/frame.h"
 #include "render_fixture.h"
 
@@ -17,25 +18,31 @@ World Meadow() {
   World world;
   EmptyMap(world, 30, 20);
   const auto& layer = world.baselayer;
+  constexpr std::int32_t kSolid = FirstKindOf(Role::kSolid);
   for (std::int32_t row = 12; row < 20; ++row) {
     for (std::int32_t column = row % 2; column < 30; column += 2) {
-      Put(world.backmap, column, row, 99 + (column + row) % 16, layer);
+      // air and the decorations
+      Put(world.backmap, column, row, kKindAir + (column + row) % 16, layer);
     }
   }
   for (std::int32_t column = 0; column < 30; ++column) {
-    Put(world.frontmap, column, 16, 39 + column % 4, layer);
-    Put(world.frontmap, column, 17, 43, layer);
+    Put(world.frontmap, column, 16, kSolid + column % 4, layer);
+    Put(world.frontmap, column, 17, kSolid + 4, layer);
   }
-  for (std::int32_t column = 5; column < 13; ++column) Put(world.frontmap, column, 11, 45, layer);
-  for (std::int32_t column = 6; column < 11; ++column) Put(world.frontmap, column, 10, 8, layer);
-  Put(world.frontmap, 10, 10, 8, layer).vis = 0;
-  Put(world.frontmap, 2, 14, 0, layer);
-  Put(world.frontmap, 3, 15, 12, layer);
-  Put(world.frontmap, 20, 15, 12, layer).vis = 0;
-  Put(world.frontmap, 17, 15, 13, layer);
-  Put(world.frontmap, 14, 15, 10, layer);
-  Put(world.frontmap, 11, 15, 29, layer);
-  Put(world.frontmap, 24, 15, 1, layer);
+  for (std::int32_t column = 5; column < 13; ++column) {
+    Put(world.frontmap, column, 11, kSolid + 6, layer);
+  }
+  for (std::int32_t column = 6; column < 11; ++column) {
+    Put(world.frontmap, column, 10, kKindCoin, layer);
+  }
+  Put(world.frontmap, 10, 10, kKindCoin, layer).vis = 0;  // taken
+  Put(world.frontmap, 2, 14, kKindSpawn, layer);
+  Put(world.frontmap, 3, 15, kKindCheckpoint, layer);
+  Put(world.frontmap, 20, 15, kKindCheckpoint, layer).vis = 0;  // reached
+  Put(world.frontmap, 17, 15, FirstKindOf(Role::kHazard, Side::kFloor), layer);
+  Put(world.frontmap, 14, 15, kKindLife, layer);
+  Put(world.frontmap, 11, 15, FirstKindOf(Role::kSwitch, Side::kFloor), layer);
+  Put(world.frontmap, 24, 15, kKindExit, layer);
   world.lives = 10;
   world.coins = 0;
   world.level = 1;

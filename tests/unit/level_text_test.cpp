@@ -106,68 +106,67 @@ TEST(LevelText, KindNamesAndNumbers) {
 
 struct TextFault {
   const char* text;
-  int line;
-  int column;
+  const char* position;  // LINE:COLUMN, or LINE alone for a fault of the whole line
   const char* message;
 };
 
 TEST(LevelText, FaultsNameTheirLineAndColumn) {
   const std::string ok_head = "size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - none\n";
   const TextFault faults[] = {
-      {"layer 0 ground 0 auto-on 0\n", 1, 0, "the level has no size line ('size WIDTH HEIGHT')"},
-      {"size 3 1\nkey . air\nback\n...\nfront\n.S.\n", 1, 0,
+      {"layer 0 ground 0 auto-on 0\n", "1", "the level has no size line ('size WIDTH HEIGHT')"},
+      {"size 3 1\nkey . air\nback\n...\nfront\n.S.\n", "1",
        "the level has 0 layers; it needs at least 1"},
-      {"size 0 4\n", 1, 6, "the map width is 0; it must be at least 1"},
-      {"size 4096 1025\n", 1, 11, "the map is 4096 x 1025 = 4198400 cells; at most 4194304 fit"},
-      {"size 3 1\nsize 3 1\n", 2, 1, "the size is given twice (first on line 1)"},
-      {"size 3\n", 1, 7, "the size statement is incomplete"},
-      {"size 3 x\n", 1, 8, "expected a number, found 'x'"},
-      {"size 3 1\nlayer 1 ground 0 auto-on 0\n", 2, 7, "layer 1 where layer 0 is expected"},
-      {"size 3 1\nlayer 0 ground 256 auto-on 0\n", 2, 16, "256 is outside 0..255"},
-      {"size 3 1\nlayer 0 floor 0 auto-on 0\n", 2, 9, "expected 'ground', found 'floor'"},
-      {"grid 3\n", 1, 1, "unknown statement 'grid'"},
-      {"size 3 1\nkey xy coin\n", 2, 5, "key 'xy' is not 1 character long"},
-      {"size 3 1\nkey . air\n  key . coin\n", 3, 7, "key '.' is defined twice (first on line 2)"},
-      {"size 3 1\nkey c gold\n", 2, 7, "unknown tile kind 'gold' (a name or a number 0..255)"},
-      {"size 3 1\nkey c 256\n", 2, 7, "unknown tile kind '256' (a name or a number 0..255)"},
-      {"size 3 1\nkey c coin 2\n", 2, 13, "the key statement is incomplete"},
-      {"size 3 1\nkey c coin layer 1 x\n", 2, 20, "unexpected 'x' after the key statement"},
-      {"back\n", 1, 1, "the size must come before the grids"},
-      {"size 3 2\nback\n...\n", 4, 0, "the file ends inside the back grid: it has 1 of its 2 rows"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nback\n..x\nfront\n.S.\n", 5, 3,
+      {"size 0 4\n", "1:6", "the map width is 0; it must be at least 1"},
+      {"size 4096 1025\n", "1:11", "the map is 4096 x 1025 = 4198400 cells; at most 4194304 fit"},
+      {"size 3 1\nsize 3 1\n", "2:1", "the size is given twice (first on line 1)"},
+      {"size 3\n", "1:7", "the size statement is incomplete"},
+      {"size 3 x\n", "1:8", "expected a number, found 'x'"},
+      {"size 3 1\nlayer 1 ground 0 auto-on 0\n", "2:7", "layer 1 where layer 0 is expected"},
+      {"size 3 1\nlayer 0 ground 256 auto-on 0\n", "2:16", "256 is outside 0..255"},
+      {"size 3 1\nlayer 0 floor 0 auto-on 0\n", "2:9", "expected 'ground', found 'floor'"},
+      {"grid 3\n", "1:1", "unknown statement 'grid'"},
+      {"size 3 1\nkey xy coin\n", "2:5", "key 'xy' is not 1 character long"},
+      {"size 3 1\nkey . air\n  key . coin\n", "3:7", "key '.' is defined twice (first on line 2)"},
+      {"size 3 1\nkey c gold\n", "2:7", "unknown tile kind 'gold' (a name or a number 0..255)"},
+      {"size 3 1\nkey c 256\n", "2:7", "unknown tile kind '256' (a name or a number 0..255)"},
+      {"size 3 1\nkey c coin 2\n", "2:13", "the key statement is incomplete"},
+      {"size 3 1\nkey c coin layer 1 x\n", "2:20", "unexpected 'x' after the key statement"},
+      {"back\n", "1:1", "the size must come before the grids"},
+      {"size 3 2\nback\n...\n", "4", "the file ends inside the back grid: it has 1 of its 2 rows"},
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nback\n..x\nfront\n.S.\n", "5:3",
        "unknown key 'x'"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n....\nfront\n.S.\n", 6, 4,
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n....\nfront\n.S.\n", "6:4",
        "row 0 of the back grid is longer than the map's 3 cells"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n..\nfront\n.S.\n", 6, 3,
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n..\nfront\n.S.\n", "6:3",
        "row 0 of the back grid is shorter than the map's 3 cells"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - none\nback\n.-.\nfront\n.S.\n",
-       7, 2, "the back grid needs a tile in every cell, and key '-' means none"},
+       "7:2", "the back grid needs a tile in every cell, and key '-' means none"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn layer 2\nback\n...\nfront\n.S.\n",
-       8, 2, "the front tile of the cell at column 1, row 0 is on layer 2, but the level has only layers "
+       "8:2", "the front tile of the cell at column 1, row 0 is on layer 2, but the level has only layers "
              "0..0 (key defined on line 4)"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nback\n...\nfront\n...\n", 6, 0,
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nback\n...\nfront\n...\n", "6",
        "the front grid holds no spawn marker (kind 0, \"spawn\")"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n...\n", 1, 0,
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n...\n", "1",
        "the level has no front grid (a line 'front' and the map's rows)"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - none\nback\n...\nfront\n-S-\n"
-       "flag 0 0 7\n", 10, 1, "the front cell at column 0, row 0 holds no tile to flag"},
-      {"size 3 1\ntrailing abc\n", 2, 13, "the trailing bytes need two hexadecimal digits each"},
+       "flag 0 0 7\n", "10:1", "the front cell at column 0, row 0 holds no tile to flag"},
+      {"size 3 1\ntrailing abc\n", "2:13", "the trailing bytes need two hexadecimal digits each"},
   };
   for (const TextFault& fault : faults) {
     try {
       ParseLevelText(fault.text, "bad.txt");
       ADD_FAILURE() << fault.text << ": accepted";
     } catch (const Error& error) {
-      const std::string position =
-          fault.column > 0 ? std::to_string(fault.line) + ":" + std::to_string(fault.column)
-                           : std::to_string(fault.line);
       EXPECT_EQ(error.file(), "bad.txt");
-      EXPECT_EQ(error.position(), position) << fault.text;
+      EXPECT_EQ(error.position(), fault.position) << fault.text;
       EXPECT_EQ(error.message(), fault.message) << fault.text;
     }
   }
-  // Windows line ends and comments are fine.
-  EXPECT_NO_THROW(ParseLevelText("; a comment\r\n" + ok_head + "back\r\n...\r\nfront\r\n-S-\r\n", "crlf.txt"));
+  // Windows line ends and comments are fine: the same level as with Unix line ends.
+  const std::string lf = "; a comment\n" + ok_head + "back\n...\nfront\n-S-\n";
+  std::string crlf;
+  for (const char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(WriteLevel(ParseLevelText(crlf, "crlf.txt")), WriteLevel(ParseLevelText(lf, "lf.txt")));
 }
 
 TEST(LevelChecks, WarnsAboutWhatPlaysBadly) {

@@ -74,12 +74,11 @@ inline void EmptyMap(World& world, std::int32_t w, std::int32_t h) {
   world.baselayer = layer;
 }
 
+// A tile of kind `idx` at a cell, set as the level loader sets it: visible, its clock at 0.
 inline TTile& Put(TileGrid& grid, std::int32_t column, std::int32_t row, std::int32_t idx,
                   const std::shared_ptr<TLayer>& layer) {
   TTile& tile = grid.Place(column, row);
-  tile.idx = idx;
-  tile.layer = layer;
-  tile.vis = 1;
+  tile.Set(idx, layer, 0);
   return tile;
 }
 

@@ -27,7 +27,7 @@ std::vector<std::array<std::int32_t, 3>> Drawn(const World& world) {
 
 TEST(Sprite, StartsNowOnTheBaseLayer) {
   World world = WorldAt(40);
-  EXPECT_EQ(TSprite::Create(world, 16, 24, 9), 0);
+  TSprite::Create(world, 16, 24, 9);
   ASSERT_EQ(world.sprites.size(), 1u);
   const TSprite& sprite = world.sprites[0];
   EXPECT_EQ(sprite.x, 16);

@@ -9,41 +9,54 @@
 namespace wander {
 namespace {
 
+// A tile of kind `idx` started at `time`, looked at at `tick`; its layer is on and it is
+// visible unless a case says otherwise.
 struct FrameCase {
   std::int32_t idx;
-  std::int32_t on;    // the layer's state
-  std::int32_t vis;
-  std::int32_t time;
-  std::int32_t tick;
+  std::int32_t on = 1;  // the layer's state
+  std::int32_t vis = 1;
+  std::int32_t time = 0;
+  std::int32_t tick = 0;
   std::int32_t cell;  // expected GetFrame
 };
 
 TEST(TileFrame, TableOfKinds) {
   const FrameCase cases[] = {
       // looping kinds: base + (step mod count)
-      {0, 1, 1, 0, 0, 76}, {0, 1, 1, 0, 19, 79}, {0, 1, 1, 0, 20, 76},
-      {1, 1, 1, 0, 7, 93}, {8, 1, 1, 0, 14, 130}, {10, 1, 1, 0, 1000, 136},
+      {.idx = 0, .cell = 76}, {.idx = 0, .tick = 19, .cell = 79},
+      {.idx = 0, .tick = 20, .cell = 76}, {.idx = 1, .tick = 7, .cell = 93},
+      {.idx = 8, .tick = 14, .cell = 130}, {.idx = 10, .tick = 1000, .cell = 136},
       // play-once kinds: base + step while step < count, then -1 for ever
-      {2, 1, 1, 0, 29, 101}, {2, 1, 1, 0, 30, -1}, {3, 1, 1, 0, 0, 112}, {4, 1, 1, 0, 12, 104},
-      {5, 1, 1, 0, 29, 123}, {6, 1, 1, 0, 19, 111}, {6, 1, 1, 0, 20, -1}, {7, 1, 1, 0, 5, 125},
-      {9, 1, 1, 100, 119, 135}, {9, 1, 1, 100, 120, -1}, {11, 1, 1, 100, 104, 140},
-      {11, 1, 1, 100, 105, 141}, {11, 1, 1, 100, 110, -1}, {2, 1, 1, 0, 5000, -1},
+      {.idx = 2, .tick = 29, .cell = 101}, {.idx = 2, .tick = 30, .cell = -1},
+      {.idx = 3, .cell = 112}, {.idx = 4, .tick = 12, .cell = 104},
+      {.idx = 5, .tick = 29, .cell = 123}, {.idx = 6, .tick = 19, .cell = 111},
+      {.idx = 6, .tick = 20, .cell = -1}, {.idx = 7, .tick = 5, .cell = 125},
+      {.idx = 9, .time = 100, .tick = 119, .cell = 135},
+      {.idx = 9, .time = 100, .tick = 120, .cell = -1},
+      {.idx = 11, .time = 100, .tick = 104, .cell = 140},
+      {.idx = 11, .time = 100, .tick = 105, .cell = 141},
+      {.idx = 11, .time = 100, .tick = 110, .cell = -1}, {.idx = 2, .tick = 5000, .cell = -1},
       // static kinds and the exact range limits
-      {12, 1, 1, 0, 3, 142}, {13, 1, 1, 0, 0, 144}, {28, 1, 1, 0, 0, 159}, {29, 1, 1, 0, 0, 160},
-      {33, 1, 1, 0, 0, 168}, {38, 1, 1, 0, 0, 178}, {39, 1, 1, 0, 0, 180}, {98, 1, 1, 0, 0, 239},
-      {114, 1, 1, 0, 0, 255}, {115, 1, 1, 0, 0, 0}, {255, 1, 1, 0, 0, 0},
+      {.idx = 12, .tick = 3, .cell = 142}, {.idx = 13, .cell = 144}, {.idx = 28, .cell = 159},
+      {.idx = 29, .cell = 160}, {.idx = 33, .cell = 168}, {.idx = 38, .cell = 178},
+      {.idx = 39, .cell = 180}, {.idx = 98, .cell = 239}, {.idx = 114, .cell = 255},
+      {.idx = 115, .cell = 0}, {.idx = 255, .cell = 0},
       // a switched-off layer: 29..38 show the odd cell, everything else is gone
-      {29, 0, 1, 0, 0, 161}, {38, 0, 1, 0, 0, 179}, {28, 0, 1, 0, 0, -1}, {39, 0, 1, 0, 0, -1},
-      {8, 0, 1, 0, 0, -1}, {255, 0, 1, 0, 0, -1},
+      {.idx = 29, .on = 0, .cell = 161}, {.idx = 38, .on = 0, .cell = 179},
+      {.idx = 28, .on = 0, .cell = -1}, {.idx = 39, .on = 0, .cell = -1},
+      {.idx = 8, .on = 0, .cell = -1}, {.idx = 255, .on = 0, .cell = -1},
       // the layer test comes before the visibility test
-      {12, 0, 0, 0, 0, -1}, {33, 0, 0, 0, 0, 169},
+      {.idx = 12, .on = 0, .vis = 0, .cell = -1}, {.idx = 33, .on = 0, .vis = 0, .cell = 169},
       // vis 0 hides 8, 9, 10, shifts 12, and changes nothing else
-      {8, 1, 0, 0, 0, -1}, {9, 1, 0, 0, 0, -1}, {10, 1, 0, 0, 0, -1}, {12, 1, 0, 0, 0, 143},
-      {11, 1, 0, 0, 0, 140}, {0, 1, 0, 0, 0, 76}, {40, 1, 0, 0, 0, 181},
+      {.idx = 8, .vis = 0, .cell = -1}, {.idx = 9, .vis = 0, .cell = -1},
+      {.idx = 10, .vis = 0, .cell = -1}, {.idx = 12, .vis = 0, .cell = 143},
+      {.idx = 11, .vis = 0, .cell = 140}, {.idx = 0, .vis = 0, .cell = 76},
+      {.idx = 40, .vis = 0, .cell = 181},
       // the clock across the 32-bit wrap: a sprite made just before it runs on after it
-      {9, 1, 1, INT_MAX - 4, INT_MIN + 5, 134}, {9, 1, 1, INT_MAX, INT_MIN + 19, -1},
+      {.idx = 9, .time = INT_MAX - 4, .tick = INT_MIN + 5, .cell = 134},
+      {.idx = 9, .time = INT_MAX, .tick = INT_MIN + 19, .cell = -1},
       // a looping tile keeps to its own cells even when the tick has wrapped below its time
-      {8, 1, 1, 0, INT_MIN + 3, 131}, {8, 1, 1, 0, -6, 131},
+      {.idx = 8, .tick = INT_MIN + 3, .cell = 131}, {.idx = 8, .tick = -6, .cell = 131},
   };
   for (const FrameCase& c : cases) {
     auto layer = std::make_shared<TLayer>();
@@ -78,7 +91,7 @@ TEST(TileSet, ReplacesLayerAndMakesVisible) {
   TTile tile;
   tile.Set(8, first, 0);
   tile.vis = 0;
-  EXPECT_EQ(tile.Set(12, second, 7), 0);
+  tile.Set(12, second, 7);
   EXPECT_EQ(tile.idx, 12);
   EXPECT_EQ(tile.time, 7);
   EXPECT_EQ(tile.vis, 1);

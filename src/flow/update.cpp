@@ -54,7 +54,7 @@ void SteerFigure(World& world, TPlayer& f, int up, int down, int left, int right
     if (f.action == kWalking) {
       f.action = kAirborne;
       f.vy = kJumpVy;
-      if (f.touching[3] != 0) {
+      if (f.touching[kTouchDown] != 0) {
         TSprite::Create(world, Trunc((f.x + 2.0f) - 12.0f * static_cast<float>(f.dir)),
                         Trunc(f.y - 7.0f), EffectKind(Role::kPuff, f.dir));
       }
@@ -81,14 +81,14 @@ void SteerFigure(World& world, TPlayer& f, int up, int down, int left, int right
   if (left != 0 && f.action != kSlide) {
     f.vx = -kWalkSpeed;
     f.dir = 0;
-    if (f.touching[3] != 0) {
+    if (f.touching[kTouchDown] != 0) {
       TSprite::Create(world, Trunc(f.x + 2.0f), Trunc(f.y - 7.0f), EffectKind(Role::kPuff, f.dir));
     }
   }
   if (right != 0 && f.action != kSlide) {
     f.vx = kWalkSpeed;
     f.dir = 1;
-    if (f.touching[3] != 0) {
+    if (f.touching[kTouchDown] != 0) {
       TSprite::Create(world, Trunc(f.x - 10.0f), Trunc(f.y - 7.0f), EffectKind(Role::kPuff, f.dir));
     }
   }

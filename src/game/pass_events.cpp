@@ -78,7 +78,7 @@ void ReadFigure(const PassBefore& before, PassEvents& events) {
     case kAirborne:
       // Walking to airborne is a jump when it went up (or hit its head at once); a figure
       // walking off a ledge falls.
-      if (before.action == kWalking && (f.vy < 0.0f || f.touching[2] != 0)) {
+      if (before.action == kWalking && (f.vy < 0.0f || f.touching[kTouchUp] != 0)) {
         events.Add(PassEvent::kJump);
       }
       break;

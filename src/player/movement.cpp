@@ -67,14 +67,14 @@ int TPlayer::UpdateOne(World& world) {
   for (std::int32_t step = 0; step < n; ++step) {
     float nx = x + dx;
     if (Collide(world, nx, y, touched) != 0) {
-      touching[vx > 0.0f ? 1 : 0] = 1;
+      touching[vx > 0.0f ? kTouchRight : kTouchLeft] = 1;
       nx = x;
       vx = 0.0f;
       dx = 0.0f;
     }
     float ny = y + dy;
     if (Collide(world, nx, ny, touched) != 0) {
-      touching[dy > 0.0f ? 3 : 2] = 1;
+      touching[dy > 0.0f ? kTouchDown : kTouchUp] = 1;
       ny = y;
       vy = kRestingVy;
       dy = 0.0f;
@@ -90,7 +90,7 @@ int TPlayer::UpdateOne(World& world) {
 
   // Walkers, spinners and sliders turn at walls; a slide jumps off it.
   if (action == kWalking || action == kSpinJump || action == kSlide) {
-    if (touching[0] != 0 || touching[1] != 0) {
+    if (touching[kTouchLeft] != 0 || touching[kTouchRight] != 0) {
       dir = 1 - dir;
       if (action == kSlide) {
         vy = kJumpVy;
@@ -109,13 +109,13 @@ int TPlayer::UpdateOne(World& world) {
   if (action == kWalking) time = world.tick;
 
   // Measured from where the tick began, not from the last sub-step.
-  if ((action == kWalking || action == kSlide) && touching[3] == 0 &&
+  if ((action == kWalking || action == kSlide) && touching[kTouchDown] == 0 &&
       std::fabs(y - static_cast<float>(y0)) > kLeaveGroundDrop) {
     action = kAirborne;
   }
 
   if ((action == kAirborne || action == kSpinJump || action == kDrop || action == kDying) &&
-      touching[3] == 1) {
+      touching[kTouchDown] == 1) {
     if (action == kDying) {
       action = kDead;
       vx = 0.0f;

@@ -29,7 +29,7 @@ int TPlayer::Update(World& world) {
 int TPlayer::Die(World& world) {
   action = kDying;
   vy = vy - tuning::kDeathHop;
-  touching[3] = 0;  // so that this tick's landing does not fire
+  touching[kTouchDown] = 0;  // so that this tick's landing does not fire
   world.player = nullptr;  // the body stays in world.players
   world.lives = WrapAdd(world.lives, -1);
   world.spawntime = WrapAdd(world.tick, tuning::kRespawnDelay);

@@ -22,6 +22,14 @@ enum Action : std::int32_t {
   kDead = 6,
 };
 
+// The sides of `touching`: which way a move of this tick was blocked.
+enum Touch : std::size_t {
+  kTouchLeft = 0,
+  kTouchRight = 1,
+  kTouchUp = 2,
+  kTouchDown = 3,
+};
+
 struct TPlayer {
   std::int32_t time = 0;
   std::int32_t dir = 0;     // 1 right, 0 left
@@ -30,7 +38,7 @@ struct TPlayer {
   float y = 0.0f;           // foot line, level pixels
   float vx = 0.0f;
   float vy = 0.0f;
-  std::array<std::int32_t, 4> touching{};  // blocked moving left, right, up, down
+  std::array<std::int32_t, 4> touching{};  // blocked moving left, right, up, down: a Touch
   // The front tiles met in the current tick, in order of first contact. Kept between ticks only
   // so that its storage is reused: no allocation per tick once it has grown.
   std::vector<TTile*> touched;

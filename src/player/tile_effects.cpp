@@ -13,12 +13,13 @@ namespace {
 bool Touches(const TPlayer& figure, Side side) {
   const auto& touching = figure.touching;
   switch (side) {
-    case Side::kLeft: return touching[0] != 0;
-    case Side::kRight: return touching[1] != 0;
-    case Side::kCeiling: return touching[2] != 0;
-    case Side::kFloor: return touching[3] != 0;
+    case Side::kLeft: return touching[kTouchLeft] != 0;
+    case Side::kRight: return touching[kTouchRight] != 0;
+    case Side::kCeiling: return touching[kTouchUp] != 0;
+    case Side::kFloor: return touching[kTouchDown] != 0;
     case Side::kAny:
-      return touching[0] != 0 || touching[1] != 0 || touching[2] != 0 || touching[3] != 0;
+      return touching[kTouchLeft] != 0 || touching[kTouchRight] != 0 ||
+             touching[kTouchUp] != 0 || touching[kTouchDown] != 0;
     case Side::kNone: break;
   }
   return false;

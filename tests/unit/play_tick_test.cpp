@@ -96,7 +96,7 @@ TEST(Tick, LandingSettlesOnTheFloorAndLeavesAPuff) {
   EXPECT_EQ(world.sprites.back().x, static_cast<std::int32_t>(p.x - 1.0f - 5.0f));
   // Settled: blocked downward in every tick, vy back to 0.1.
   Tick(world, 5);
-  EXPECT_EQ(p.touching[3], 1);
+  EXPECT_EQ(p.touching[kTouchDown], 1);
   EXPECT_EQ(p.vy, 0.1f);
 }
 
@@ -146,7 +146,7 @@ TEST(Tick, WalkersTurnAtWallsAndAirborneFiguresStop) {
   // Walked right to x = 99: x + 4 = 104 is the right wall.
   EXPECT_EQ(p.x, 99.0f);
   EXPECT_EQ(p.vx, -1.0f);
-  EXPECT_EQ(p.touching[1], 1);
+  EXPECT_EQ(p.touching[kTouchRight], 1);
   EXPECT_EQ(world.sprites.back().tile.idx, 6);  // wall bump, now facing left
   EXPECT_EQ(world.sprites.back().x, 99 - 3 - 0);
   ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.player->dir == 1; }, 200));
@@ -156,7 +156,8 @@ TEST(Tick, WalkersTurnAtWallsAndAirborneFiguresStop) {
   World fall = MakeWorld({"#.......#", "#....S..#", "#.......#", "#.......#", "#.......#",
                           "#.......#", "#########"});
   TPlayer& q = Spawn(fall);
-  ASSERT_TRUE(TickUntil(fall, [](const World& w) { return w.player->touching[1] == 1; }, 50));
+  ASSERT_TRUE(TickUntil(
+      fall, [](const World& w) { return w.player->touching[kTouchRight] == 1; }, 50));
   EXPECT_EQ(q.action, kAirborne);
   EXPECT_EQ(q.vx, 0.0f);
   EXPECT_EQ(q.dir, 1);

@@ -76,7 +76,7 @@ TEST(RulesByHand, AFigureStuckInAWallSetsAllFourFlagsAndIsPushedUpFourPixels) {
   f.vy = 1.5f;
   f.UpdateOne(world);
   EXPECT_EQ(f.touching, (std::array<std::int32_t, 4>{1, 1, 1, 1}));
-  // Airborne does not turn at walls, so vx stays 0; touching[3] lands it, and the standard body
+  // Airborne does not turn at walls, so vx stays 0; touching[kTouchDown] lands it, and the standard body
   // overlaps the wall at every height, so the push-ups stop after four: 30 -> 26.
   EXPECT_EQ(f.action, kWalking);
   EXPECT_EQ(f.x, 29.0f);

@@ -104,7 +104,8 @@ const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys,
     out += ",\"time\":";
     Put(out, std::int64_t{p->time});
     out += ",\"touching\":";
-    PutArray(out, p->touching[0], p->touching[1], p->touching[2], p->touching[3]);
+    PutArray(out, p->touching[kTouchLeft], p->touching[kTouchRight], p->touching[kTouchUp],
+             p->touching[kTouchDown]);
     out += '}';
   }
 

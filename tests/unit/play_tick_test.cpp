@@ -224,7 +224,7 @@ TEST(Tick, HazardsKillFromTheirSide) {
   const Case cases[] = {
       {"floor spikes", {"#......#", "#.S....#", "#......#", "#....v.#", "########"}, {},
        std::nullopt},
-      {"spikes on a left wall", {"#......#", "#....S.#", "#......#", "#]....#", "########"},
+      {"spikes on a left wall", {"#......#", "#....S.#", "#......#", "#].....#", "########"},
        {.left = 1}, 1.0f},
       {"spikes on a right wall", {"#......#", "#.S....#", "#......#", "#.....[#", "########"},
        {}, -1.0f},

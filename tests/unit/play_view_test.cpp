@@ -3,6 +3,7 @@
 
 #include "flow/engine.h"
 #include "level/checkpoints.h"
+#include "level/tile_kinds.h"
 #include "play_world.h"
 
 namespace wander {
@@ -20,7 +21,6 @@ TEST(FindStart, PicksTheFirstSpawnMarkerUnlessACheckpointIsActive) {
   const Case cases[] = {
       {"upper row wins", {"....", "...S", ".S..", "...."}, {}, {3, 1}},
       {"left wins in a row", {"....", ".S.S", "....", "...."}, {}, {1, 1}},
-      {"nothing", {"....", ".k..", "....", "...."}, {}, {-1, 0}},
       {"active checkpoint above a later marker", {"....", "....", ".k..", "...S"}, {{1, 2}}, {1, 2}},
       {"active checkpoint after the marker", {"S...", "....", ".k..", "...."}, {{1, 2}}, {1, 2}},
       {"last active checkpoint wins", {"S.k.", "....", ".k..", "...."}, {{2, 0}, {1, 2}}, {1, 2}},
@@ -30,6 +30,12 @@ TEST(FindStart, PicksTheFirstSpawnMarkerUnlessACheckpointIsActive) {
     World world = MakeWorld(c.rows);
     for (const auto& [col, row] : c.active) world.frontmap.At(col, row)->vis = 0;
     EXPECT_EQ(Engine::FindStart(world), c.start) << c.name;
+  }
+  // No level file holds a map without a spawn marker; a world made by hand may.
+  {
+    World world = MakeWorld({"....", ".k..", "...S", "...."});
+    world.frontmap.At(3, 2)->idx = kKindAir;
+    EXPECT_EQ(Engine::FindStart(world), (std::array<std::int32_t, 2>{-1, 0}));
   }
 }
 

@@ -13,58 +13,41 @@
 #include <vector>
 
 #include "flow/engine.h"
+#include "level/level_file.h"
+#include "level/level_text.h"
 #include "player/player.h"
 #include "world.h"
 
 namespace wander::test {
 
-inline constexpr std::int32_t kSolidKind = 40;  // drawn cell 181
-inline constexpr std::int32_t kAirKind = 255;   // drawn cell 0, never solid
-
-inline TTile& PutTile(TileGrid& grid, std::int32_t column, std::int32_t row, std::int32_t kind,
-                      const std::shared_ptr<TLayer>& layer) {
-  TTile& tile = grid.Place(column, row);
-  tile.Set(kind, layer, 0);
-  return tile;
-}
+// The legend above as level text keys: the back grid holds '#' (solid) or air, the front grid
+// the rest on layer 0, or on layer 1 for what a switch turns off.
+inline constexpr const char* kLegend =
+    "key # 40\nkey . 255\nkey - none\nkey S spawn\nkey E exit\nkey c coin\nkey + life\n"
+    "key k checkpoint\nkey v 13\nkey ] 17\nkey [ 21\nkey n 25\n"
+    "key w 29 layer 1\nkey a 33 layer 1\nkey X 40 layer 1\n";
 
 // A world with the level drawn in `rows` loaded and waiting for a spawn, 10 lives, level 1 of
-// `levelcount`. Layer 1 gets `autoon`.
+// `levelcount`. Layer 1 gets `autoon`. The level goes through the level text and its loader,
+// as a designer's level does.
 inline World MakeWorld(const std::vector<std::string>& rows, std::int32_t autoon = 0,
                        std::int32_t levelcount = 1) {
-  World world;
-  world.mapw = static_cast<std::int32_t>(rows.at(0).size());
-  world.maph = static_cast<std::int32_t>(rows.size());
-  world.backmap = TileGrid(world.mapw, world.maph);
-  world.frontmap = TileGrid(world.mapw, world.maph);
-  const auto base = TLayer::Create(world.layers);
-  const auto switched = TLayer::Create(world.layers);
-  switched->autoon = autoon;
-  world.baselayer = base;
-  for (std::int32_t row = 0; row < world.maph; ++row) {
-    for (std::int32_t column = 0; column < world.mapw; ++column) {
-      const char c = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      PutTile(world.backmap, column, row, c == '#' ? kSolidKind : kAirKind, base);
-      auto front = [&](std::int32_t kind, const std::shared_ptr<TLayer>& layer) {
-        PutTile(world.frontmap, column, row, kind, layer);
-      };
-      switch (c) {
-        case 'S': front(0, base); break;
-        case 'E': front(1, base); break;
-        case 'c': front(8, base); break;
-        case '+': front(10, base); break;
-        case 'k': front(12, base); break;
-        case 'v': front(13, base); break;
-        case ']': front(17, base); break;
-        case '[': front(21, base); break;
-        case 'n': front(25, base); break;
-        case 'w': front(29, switched); break;
-        case 'a': front(33, switched); break;
-        case 'X': front(kSolidKind, switched); break;
-        default: break;
-      }
+  std::string back, front;
+  for (const std::string& row : rows) {
+    for (const char c : row) {
+      back += c == '#' ? '#' : '.';
+      front += c == '#' || c == '.' ? '-' : c;
     }
+    back += '\n';
+    front += '\n';
   }
+  const std::string text = "size " + std::to_string(rows.at(0).size()) + " " +
+                           std::to_string(rows.size()) +
+                           "\nlayer 0 ground 0 auto-on 0\nlayer 1 ground 0 auto-on " +
+                           std::to_string(autoon) + "\n" + kLegend + "back\n" + back +
+                           "front\n" + front;
+  World world;
+  InstallLevel(world, ParseLevelText(text, "world.txt"));
   world.lives = 10;
   world.level = 1;
   world.levelcount = levelcount;

@@ -18,6 +18,7 @@ STRICT     := -DWANDER_WERROR=ON
 # Debian packages the build, the game and the tests use.
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
+            openbox x11-utils \
             clang libclang-rt-14-dev tiled nlohmann-json3-dev \
             dpkg-dev lintian desktop-file-utils appstream man-db
 # And those of the browser game and its tests. npm comes with some builds of nodejs, and is

@@ -98,6 +98,7 @@ std::array<std::vector<std::string>, kControlCount> Settings::DefaultKeys() {
   keys[Index(Control::Pause)] = {"P", "Pause"};
   keys[Index(Control::Fullscreen)] = {"F11"};
   keys[Index(Control::Quit)] = {"Escape"};
+  keys[Index(Control::Mute)] = {"M"};
   return keys;
 }
 

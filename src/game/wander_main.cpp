@@ -1,11 +1,12 @@
 // The windowed game. Its game folder (gfx.png and maps/) is --dir, else the working directory
-// if it holds a game, else the installed one (game/game_folder.h). Its options are in game/options.h (--help lists them); the environment it reads is
-// SDL_VIDEODRIVER (to tell a chosen off-screen driver from a missing display), WANDER_PASS_LOG
+// if it holds a game, else the installed one (game/game_folder.h). Its options are in
+// game/options.h (--help lists them); the environment it reads is SDL_VIDEODRIVER (to tell a chosen off-screen driver from a missing display), WANDER_PASS_LOG
 // (the opt-in pace log) and the settings file's place (game/settings.h).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -30,6 +31,8 @@
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/tick_timer.h"
+#include "platform/sdl/virtual_pad.h"
+#include "render/pause_picture.h"
 #include "world.h"
 
 namespace {
@@ -46,10 +49,18 @@ struct LevelOutOfRange : std::invalid_argument {
 
 void Warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
+// The first key bound to a control, as the prompts print it.
+std::string PromptKey(const wander::Settings& settings, wander::Control control,
+                      const char* unbound) {
+  const auto& keys = settings.KeysOf(control);
+  return keys.empty() ? unbound : wander::render::PromptKeyName(keys.front());
+}
+
 int RunGame(const wander::Options& options) {
   const std::string settings_path =
       wander::SettingsPath(options.config_file, options.no_config, Environment);
-  wander::Settings settings = wander::LoadSettings(settings_path, Warn, wander::IsKeyName);
+  const wander::Settings from_file = wander::LoadSettings(settings_path, Warn, wander::IsKeyName);
+  wander::Settings settings = from_file;
   if (options.scale) settings.scale = *options.scale;
   if (options.fullscreen) settings.fullscreen = true;
 
@@ -77,9 +88,14 @@ int RunGame(const wander::Options& options) {
 
   wander::SdlVideo video(!Environment("SDL_VIDEODRIVER").empty());
   wander::TickTimer timer(50.0);
-  wander::SdlWindow window;
-  wander::SdlKeys keys;
+  wander::SdlWindow window(settings.scale, settings.fullscreen);
+  wander::SdlKeys keys(settings.keys);
   wander::PassLog pass_log(Environment("WANDER_PASS_LOG"));
+  // Only the end-to-end tests set this: a virtual pad that presses the buttons it names.
+  std::optional<wander::ScriptedPad> test_pad;
+  if (const std::string script = Environment("WANDER_TEST_PAD"); !script.empty()) {
+    test_pad.emplace(script);
+  }
 
   // Sound: the passes' events, mixed while SDL's device pulls the frames. Silent without a
   // device. A player may remove a sound file (silence for its event) or put in their own; one
@@ -107,21 +123,60 @@ int RunGame(const wander::Options& options) {
   }
   wander::PassWatch sound_watch;
 
+  // What the window looks like is remembered when the player changes it in the game; the
+  // command line's --scale and --fullscreen alone are not.
+  wander::Settings remembered = from_file;
+  auto remember_window = [&] {
+    remembered.fullscreen = window.fullscreen();
+    remembered.scale = window.windowed_scale();
+    wander::SaveSettings(settings_path, remembered, Warn);
+  };
+
+  const std::string go_on_key = PromptKey(settings, wander::Control::Pause, "P");
+  const std::string quit_key = PromptKey(settings, wander::Control::Quit, "ESC");
   wander::Canvas canvas;
+  wander::Canvas paused_picture;
+  bool paused = false;
   // Escape is read as held; the close box is asked only while Escape is up.
   while (!keys.KeyHeld(wander::Key::Escape) && !keys.CloseRequested()) {
     pass_log.PassStarts();
-    sound_watch.PassStarts(world);
-    wander::RunPass(world, store, keys, canvas, images,
-                    [&](const wander::World& w) { sound_watch.BeforeUpdate(w); });
-    const bool toggle_mute = keys.KeyPressCount(wander::Key::Mute) % 2 == 1;
-    audio.Lock();
-    if (toggle_mute) mixer.SetMuted(!mixer.muted());
-    wander::PlayPassEvents(sound_watch.PassEnded(world), sounds, mixer);
-    audio.Unlock();
-    window.Present(canvas);
+    if (test_pad) test_pad->Pass();
+    if (keys.TakePresses(wander::Control::Fullscreen) % 2 == 1) {
+      window.ToggleFullscreen();
+      remember_window();
+    }
+    const bool was_paused = paused;
+    if (keys.TakePresses(wander::Control::Pause) % 2 == 1) paused = !paused;
+    // Coming back to the window stays paused until the player says so.
+    if (keys.TakeFocusLost() && settings.pause_on_focus_loss) paused = true;
+    // Nothing pressed during a pause reaches the game: it goes on exactly where it stopped.
+    if (paused || was_paused) keys.DropPresses();
+    if (paused) {
+      if (!was_paused) {
+        paused_picture = canvas;
+        wander::render::DrawPaused(paused_picture, go_on_key, quit_key);
+      }
+      // M still mutes and unmutes while paused.
+      if (keys.KeyPressCount(wander::Key::Mute) % 2 == 1) {
+        audio.Lock();
+        mixer.SetMuted(!mixer.muted());
+        audio.Unlock();
+      }
+      window.Present(paused_picture);
+    } else {
+      sound_watch.PassStarts(world);
+      wander::RunPass(world, store, keys, canvas, images,
+                      [&](const wander::World& w) { sound_watch.BeforeUpdate(w); });
+      const bool toggle_mute = keys.KeyPressCount(wander::Key::Mute) % 2 == 1;
+      audio.Lock();
+      if (toggle_mute) mixer.SetMuted(!mixer.muted());
+      wander::PlayPassEvents(sound_watch.PassEnded(world), sounds, mixer);
+      audio.Unlock();
+      window.Present(canvas);
+    }
     timer.WaitTick(keys);
   }
+  if (window.windowed_scale() != settings.scale) remember_window();
   return 0;
 }
 

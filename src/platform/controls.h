@@ -6,19 +6,20 @@
 
 namespace wander {
 
-enum class Control { Left, Right, Up, Down, GiveUp, Pause, Fullscreen, Quit };
+enum class Control { Left, Right, Up, Down, GiveUp, Pause, Fullscreen, Quit, Mute };
 
-inline constexpr std::size_t kControlCount = 8;
+inline constexpr std::size_t kControlCount = 9;
 inline constexpr std::array<Control, kControlCount> kAllControls = {
     Control::Left,   Control::Right, Control::Up,         Control::Down,
-    Control::GiveUp, Control::Pause, Control::Fullscreen, Control::Quit};
+    Control::GiveUp, Control::Pause, Control::Fullscreen, Control::Quit,
+    Control::Mute};
 
 constexpr std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
 // The control's name in the settings file.
 constexpr std::string_view ControlName(Control control) {
   constexpr std::array<std::string_view, kControlCount> names = {
-      "left", "right", "up", "down", "give_up", "pause", "fullscreen", "quit"};
+      "left", "right", "up", "down", "give_up", "pause", "fullscreen", "quit", "mute"};
   return names[Index(control)];
 }
 

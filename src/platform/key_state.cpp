@@ -25,6 +25,11 @@ void KeyState::KeyDown(Key key, bool repeat) {
   if (state.presses < std::numeric_limits<int>::max()) ++state.presses;
 }
 
+void KeyState::Press(Key key) {
+  PerKey& state = keys_[Slot(key)];
+  if (state.presses < std::numeric_limits<int>::max()) ++state.presses;
+}
+
 void KeyState::KeyUp(Key key) { keys_[Slot(key)].held = false; }
 
 void KeyState::FocusChanged() { keys_.fill(PerKey{}); }

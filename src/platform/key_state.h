@@ -13,6 +13,9 @@ class KeyState {
   // A key went down; `repeat` marks the window system's auto-repeat of a key already held.
   void KeyDown(Key key, bool repeat);
   void KeyUp(Key key);
+  // A press from a device with a bookkeeping of its own (a gamepad): it counts, and leaves
+  // the keyboard's held state alone.
+  void Press(Key key);
   // Focus moved to or from another program: every key counts as released, pending presses go.
   void FocusChanged();
   void CloseAsked() { close_requested_ = true; }

@@ -3,10 +3,13 @@
 //
 //   wander-e2e-tool fixture DIR          gfx.png and maps/01-room.dat in DIR
 //   wander-e2e-tool tiny-gfx FILE        a 16x16 gfx.png, too small for the game
-//   wander-e2e-tool check SHOT DIR WHAT [LEVEL]
+//   wander-e2e-tool check SHOT DIR WHAT [LEVEL] [FACTOR X Y]
 //                                        WHAT: "prompt" (the state-0 frame), "no-prompt", or
 //                                        "gave-up" (the state-0 frame with one life fewer);
-//                                        LEVEL: the game started at that level (default 1)
+//                                        LEVEL: the game started at that level (default 1);
+//                                        the picture at FACTOR with its corner at (X, Y) on
+//                                        black (default: 4 at (0, 0), filling 800x600)
+//   wander-e2e-tool same SHOT SHOT       the two screenshots have the same pixels
 //
 // Exit status 0 when the check holds, 1 with the reason on standard error when it does not.
 #include <cstdint>
@@ -29,7 +32,9 @@ namespace {
 using wander::Canvas;
 using wander::Picture;
 
-constexpr int kScale = 4;
+struct Placement {
+  int factor = 4, x = 0, y = 0;
+};
 // The room: a floor and two walls around an empty hall, the spawn marker low in the middle, so
 // that a spawned figure lands, walks and turns without ever leaving the view.
 constexpr int kMapW = 25;
@@ -139,19 +144,36 @@ Rgb At(const Canvas& c, int x, int y) {
 std::string Where(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // Empty when the screenshot holds, else why not.
-std::string Check(const Picture& shot, const Canvas& expected, bool prompt) {
-  if (shot.width != Canvas::kWidth * kScale || shot.height != Canvas::kHeight * kScale) {
+std::string Check(const Picture& shot, const Canvas& expected, bool prompt, const Placement& at) {
+  const int k = at.factor;
+  if (at.x == 0 && at.y == 0 &&
+      (shot.width != Canvas::kWidth * k || shot.height != Canvas::kHeight * k)) {
     return "the screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+  }
+  if (shot.width < at.x + Canvas::kWidth * k || shot.height < at.y + Canvas::kHeight * k) {
+    return "the screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height) +
+           ", too small for the picture at " + std::to_string(k) + "x at " + Where(at.x, at.y);
+  }
+  // Everything around the picture is black.
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const bool inside = x >= at.x && x < at.x + Canvas::kWidth * k && y >= at.y &&
+                          y < at.y + Canvas::kHeight * k;
+      if (!inside && !(At(shot, x, y) == Rgb{0, 0, 0})) {
+        return "the window is not black outside the picture at " + Where(x, y);
+      }
+    }
   }
   Picture small{Canvas::kWidth, Canvas::kHeight, {}};
   small.rgba.resize(static_cast<std::size_t>(small.width) * small.height * 4);
   for (int y = 0; y < Canvas::kHeight; ++y) {
     for (int x = 0; x < Canvas::kWidth; ++x) {
-      const Rgb block = At(shot, x * kScale, y * kScale);
-      for (int dy = 0; dy < kScale; ++dy) {
-        for (int dx = 0; dx < kScale; ++dx) {
-          if (!(At(shot, x * kScale + dx, y * kScale + dy) == block)) {
-            return "the 4x4 block of picture pixel " + Where(x, y) + " is not of one colour";
+      const Rgb block = At(shot, at.x + x * k, at.y + y * k);
+      for (int dy = 0; dy < k; ++dy) {
+        for (int dx = 0; dx < k; ++dx) {
+          if (!(At(shot, at.x + x * k + dx, at.y + y * k + dy) == block)) {
+            return "the " + std::to_string(k) + "x" + std::to_string(k) +
+                   " block of picture pixel " + Where(x, y) + " is not of one colour";
           }
         }
       }
@@ -185,8 +207,8 @@ std::string Check(const Picture& shot, const Canvas& expected, bool prompt) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE | check SHOT DIR "
-      "prompt|no-prompt|gave-up [LEVEL]\n");
+      "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE |\n"
+      "       check SHOT DIR prompt|no-prompt|gave-up [LEVEL] [FACTOR X Y] | same SHOT SHOT\n");
   return 2;
 }
 
@@ -203,13 +225,24 @@ int main(int argc, char** argv) {
       wander::WritePng(args[1], FixtureArt(16));
       return 0;
     }
-    if ((args.size() == 4 || args.size() == 5) && args[0] == "check" &&
+    if (args.size() == 3 && args[0] == "same") {
+      const Picture a = wander::ReadPng(args[1]), b = wander::ReadPng(args[2]);
+      if (a.width == b.width && a.height == b.height && a.rgba == b.rgba) return 0;
+      std::fprintf(stderr, "the screenshots differ\n");
+      return 1;
+    }
+    if (args.size() >= 4 && args.size() <= 8 && args.size() != 6 && args[0] == "check" &&
         (args[3] == "prompt" || args[3] == "no-prompt" || args[3] == "gave-up")) {
+      Placement at;
+      if (args.size() >= 7) {
+        const std::size_t f = args.size() - 3;
+        at = {std::stoi(args[f]), std::stoi(args[f + 1]), std::stoi(args[f + 2])};
+      }
       const bool gave_up = args[3] == "gave-up";
-      const int level = args.size() == 5 ? std::stoi(args[4]) : 1;
+      const int level = args.size() == 5 || args.size() == 8 ? std::stoi(args[4]) : 1;
       const std::string why =
           Check(wander::ReadPng(args[1]), FirstFrame(args[2], level, gave_up ? 1 : 0),
-                args[3] != "no-prompt");
+                args[3] != "no-prompt", at);
       if (why.empty()) return 0;
       std::fprintf(stderr, "%s\n", why.c_str());
       return 1;

@@ -2,7 +2,7 @@
 # One end-to-end test of the real game in a real window on a virtual X server of its own.
 #   window_test.sh CASE WANDER TOOL CLOSER
 # CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display
-#       | sound | mute | no-audio.
+#       | sound | mute | no-audio | resize | fullscreen | pause | pad | pad-quit | help.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1
@@ -11,9 +11,10 @@ wander=$(absolute "$2") tool=$(absolute "$3") closer=$(absolute "$4")
 bound=30  # seconds any one wait may take on a loaded machine
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wander-e2e.XXXXXX")
-xvfb_pid="" game_pid=""
+xvfb_pid="" game_pid="" wm_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -38,7 +39,7 @@ wait_for() {
 
 start_xvfb() {
   # -r: no auto-repeat, so a held key gives one key-down; -displayfd: a free display of our own.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -r -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
@@ -48,12 +49,26 @@ start_xvfb() {
 audio_driver=dummy game_args=()
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
-# Starts the game in the fixture folder; its exit status lands in $work/status.
+# A window manager on our display, for what only one can do (fullscreen).
+start_wm() {
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for wm_ready || fail "openbox did not start"
+}
+
+# A settings file of the test's own, with no pause when the focus moves, so that a window
+# manager's focus changes do not stop the picture.
+printf '[game]\npause_on_focus_loss = off\n' >"$work/settings.ini"
+
+# Starts the game in the fixture folder; its exit status lands in $work/status. GAME_ENV holds
+# extra VAR=VALUE words for its environment.
 start_game() {
   (
     cd "$work/game"
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="$audio_driver" SDL_DISKAUDIOFILE="$work/audio.raw" \
-      "$wander" ${game_args[@]+"${game_args[@]}"} 2>"$work/stderr" &
+    env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="$audio_driver" SDL_DISKAUDIOFILE="$work/audio.raw" \
+      ${GAME_ENV:-} "$wander" --config "$work/settings.ini" ${game_args[@]+"${game_args[@]}"} \
+      2>"$work/stderr" &
     echo $! >"$work/pid"
     status=0
     wait $! || status=$?
@@ -82,9 +97,24 @@ expect_exit() {
   [ "$status" = "$1" ] || fail "exit status $status, expected $1"
 }
 
+# shot_shows WHAT [FACTOR X Y]: the window shows the first frame (or no prompt), placed so.
 shot_shows() {
   /usr/bin/import -window "$wid" "png:$work/shot.png" 2>/dev/null &&
-    "$tool" check "$work/shot.png" "$work/game" "$1" 2>"$work/check.log"
+    "$tool" check "$work/shot.png" "$work/game" "$@" 2>"$work/check.log"
+}
+
+window_size_is() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]
+}
+
+# Two screenshots a second apart: the same (still) or not (moving).
+shots_a_second_apart() {
+  /usr/bin/import -window "$wid" "png:$work/a.png" 2>/dev/null || return 1
+  sleep 1
+  /usr/bin/import -window "$wid" "png:$work/b.png" 2>/dev/null || return 1
+  if [ "$1" = still ]; then "$tool" same "$work/a.png" "$work/b.png" 2>/dev/null
+  else ! "$tool" same "$work/a.png" "$work/b.png" 2>/dev/null; fi
 }
 
 # Whether the disk audio driver's file holds a sound (a non-zero byte) after its first $1 bytes.
@@ -204,6 +234,70 @@ case "$case_name" in
     wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
     xdotool keydown Escape
     expect_exit 0
+    ;;
+  resize)
+    start_xvfb; start_game; find_window
+    xdotool windowmove --sync "$wid" 0 0 || fail "cannot move the window"
+    wait_for shot_shows prompt || fail "the window never showed the first frame"
+    # Wider and taller than 4x: the picture stays 4x, centred on black.
+    xdotool windowsize --sync "$wid" 1001 691 || fail "cannot resize the window"
+    wait_for shot_shows prompt 4 100 45 || fail "not the picture at 4x at (100, 45) in 1001x691"
+    # Too small for 4x or 3x: 2x.
+    xdotool windowsize --sync "$wid" 600 400 || fail "cannot resize the window"
+    wait_for shot_shows prompt 2 100 50 || fail "not the picture at 2x at (100, 50) in 600x400"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  fullscreen)
+    start_xvfb; start_wm; start_game; find_window
+    wait_for shot_shows prompt || fail "the window never showed the first frame"
+    xdotool key F11
+    wait_for window_size_is 1280 800 || fail "F11 did not fill the screen"
+    wait_for shot_shows prompt 5 140 25 || fail "not the picture at 5x at (140, 25) in fullscreen"
+    xdotool key F11
+    wait_for window_size_is 800 600 || fail "F11 again did not give back the 800x600 window"
+    wait_for shot_shows prompt || fail "not the picture at 4x after fullscreen"
+    # The game writes its settings right after it asked for the change, which the window
+    # manager may finish first.
+    wait_for grep -q '^fullscreen = off' "$work/settings.ini" || fail "the settings do not remember the window"
+    xdotool key alt+Return
+    wait_for window_size_is 1280 800 || fail "Alt+Enter did not fill the screen"
+    wait_for grep -q '^fullscreen = on' "$work/settings.ini" || fail "the settings do not remember fullscreen"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  pause)
+    start_xvfb; start_game; find_window
+    wait_for shot_shows prompt || fail "the window never showed the first frame"
+    xdotool key Right
+    wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
+    wait_for shots_a_second_apart moving || fail "the figure does not move"
+    xdotool key p
+    wait_for shots_a_second_apart still || fail "P did not stop the game"
+    xdotool key p
+    wait_for shots_a_second_apart moving || fail "P again did not let the game go on"
+    xdotool key p
+    wait_for shots_a_second_apart still || fail "P did not stop the game a second time"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  pad)
+    start_xvfb; GAME_ENV="WANDER_TEST_PAD=right" start_game; find_window
+    wait_for shot_shows no-prompt || fail "the pad's D-pad did not spawn a figure"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  pad-quit)
+    start_xvfb; GAME_ENV="WANDER_TEST_PAD=back" start_game; find_window
+    expect_exit 0
+    ;;
+  help)
+    "$wander" --help >"$work/help" || fail "--help failed"
+    grep -q -- '--fullscreen' "$work/help" || fail "--help does not list --fullscreen"
+    "$wander" --version | grep -q '^wander ' || fail "--version says no version"
+    status=0; "$wander" --no-such-option 2>"$work/stderr" || status=$?
+    [ "$status" = 2 ] || fail "an unknown option gave status $status, expected 2"
+    grep -q 'unknown option' "$work/stderr" || fail "no message for an unknown option"
     ;;
   *)
     fail "no such case"

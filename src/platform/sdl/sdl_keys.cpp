@@ -2,21 +2,37 @@
 
 #include <SDL.h>
 
+#include <limits>
 #include <optional>
 
 namespace wander {
 namespace {
 
-// By scancode, the key's place on the keyboard, whatever the layout prints on it.
-std::optional<Key> GameKey(SDL_Scancode code) {
-  switch (code) {
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_BACKSPACE: return Key::GiveUp;
-    case SDL_SCANCODE_M: return Key::Mute;
+std::optional<Key> GameKey(Control control) {
+  switch (control) {
+    case Control::Left: return Key::Left;
+    case Control::Right: return Key::Right;
+    case Control::Up: return Key::Up;
+    case Control::Down: return Key::Down;
+    case Control::GiveUp: return Key::GiveUp;
+    case Control::Quit: return Key::Escape;
+    case Control::Mute: return Key::Mute;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
     default: return std::nullopt;
   }
 }
@@ -27,24 +43,102 @@ bool IsKeyName(const std::string& name) {
   return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
 }
 
+SdlKeys::SdlKeys(const KeyBindings& bindings) {
+  for (Control control : kAllControls) {
+    for (const std::string& name : bindings[Index(control)]) {
+      const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+      // By scancode, the key's place on the keyboard, whatever the layout prints on it. A key
+      // bound twice keeps its first control.
+      if (code != SDL_SCANCODE_UNKNOWN) bound_.emplace(static_cast<int>(code), control);
+    }
+  }
+}
+
+SdlKeys::~SdlKeys() {
+  for (auto& [id, pad] : pads_open_) SDL_GameControllerClose(pad);
+}
+
+void SdlKeys::Pressed(Control control, bool from_keyboard) {
+  if (auto key = GameKey(control)) {
+    // A key's own down and up keep its held state; a pad's press only counts.
+    if (from_keyboard) {
+      state_.KeyDown(*key, false);
+    } else {
+      state_.Press(*key);
+    }
+    return;
+  }
+  int& presses = other_presses_[Index(control)];
+  if (presses < std::numeric_limits<int>::max()) ++presses;
+}
+
+void SdlKeys::Released(Control control) {
+  if (auto key = GameKey(control)) state_.KeyUp(*key);
+}
+
 void SdlKeys::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
-      case SDL_KEYDOWN:
+      case SDL_KEYDOWN: {
         // Presses come from events, not from sampling the keyboard: a tap of a few
-        // milliseconds falls between two 20 ms samples.
-        if (auto key = GameKey(event.key.keysym.scancode)) {
-          state_.KeyDown(*key, event.key.repeat != 0);
+        // milliseconds falls between two 20 ms samples. Auto-repeat is no press.
+        if (event.key.repeat != 0) break;
+        const SDL_Keysym& sym = event.key.keysym;
+        if ((sym.scancode == SDL_SCANCODE_RETURN || sym.scancode == SDL_SCANCODE_KP_ENTER) &&
+            (sym.mod & KMOD_ALT) != 0) {
+          Pressed(Control::Fullscreen, true);
+          break;
+        }
+        const auto it = bound_.find(static_cast<int>(sym.scancode));
+        if (it != bound_.end()) Pressed(it->second, true);
+        break;
+      }
+      case SDL_KEYUP: {
+        const auto it = bound_.find(static_cast<int>(event.key.keysym.scancode));
+        if (it != bound_.end()) Released(it->second);
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+          const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+          if (!pads_open_.emplace(id, pad).second) SDL_GameControllerClose(pad);
         }
         break;
-      case SDL_KEYUP:
-        if (auto key = GameKey(event.key.keysym.scancode)) state_.KeyUp(*key);
+      case SDL_CONTROLLERDEVICEREMOVED: {
+        const auto it = pads_open_.find(event.cdevice.which);
+        if (it != pads_open_.end()) {
+          SDL_GameControllerClose(it->second);
+          pads_open_.erase(it);
+        }
+        pads_.Removed(event.cdevice.which);
+        break;
+      }
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (auto button = PadButtonOf(event.cbutton.button)) {
+          const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+          if (auto control = pads_.Button(event.cbutton.which, *button, down)) {
+            Pressed(*control, false);
+          }
+        }
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+            event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+          const PadAxis axis =
+              event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? PadAxis::LeftX : PadAxis::LeftY;
+          if (auto control = pads_.Axis(event.caxis.which, axis, event.caxis.value)) {
+            Pressed(*control, false);
+          }
+        }
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           state_.FocusChanged();
+          other_presses_.fill(0);
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           state_.CloseAsked();
         }
@@ -62,12 +156,35 @@ int SdlKeys::KeyPressCount(Key key) {
 
 bool SdlKeys::KeyHeld(Key key) {
   Pump();
-  return state_.Held(key);
+  return state_.Held(key) || (key == Key::Escape && pads_.Held(Control::Quit));
 }
 
 bool SdlKeys::CloseRequested() {
   Pump();
   return state_.TakeCloseRequest();
+}
+
+int SdlKeys::TakePresses(Control control) {
+  Pump();
+  int& presses = other_presses_[Index(control)];
+  const int taken = presses;
+  presses = 0;
+  return taken;
+}
+
+bool SdlKeys::TakeFocusLost() {
+  Pump();
+  const bool lost = focus_lost_;
+  focus_lost_ = false;
+  return lost;
+}
+
+void SdlKeys::DropPresses() {
+  Pump();
+  for (Key key : {Key::Escape, Key::Left, Key::Up, Key::Right, Key::Down, Key::GiveUp}) {
+    state_.TakePressCount(key);
+  }
+  other_presses_.fill(0);
 }
 
 }  // namespace wander

@@ -1,27 +1,64 @@
 #pragma once
-// The keyboard and the close box, from SDL's event queue into KeyState.
+// The keyboard, the gamepads and the close box, from SDL's event queue into KeyState. Keys
+// are bound to controls by name; pads steer with the D-pad and the left stick, A jumps, B drops,
+// X and Y give up, Start pauses and Back held quits. Pads may come and go at any time.
+#include <array>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/key_state.h"
+#include "platform/pad_state.h"
+
+struct _SDL_GameController;
 
 namespace wander {
 
 // Whether SDL knows a key by this name ("Left", "A", "Backspace", "F11", ...).
 bool IsKeyName(const std::string& name);
 
+using KeyBindings = std::array<std::vector<std::string>, kControlCount>;
+
 class SdlKeys : public KeyInput {
  public:
+  // Needs a started SdlVideo. Names SDL does not know are passed over.
+  explicit SdlKeys(const KeyBindings& bindings);
+  ~SdlKeys() override;
+  SdlKeys(const SdlKeys&) = delete;
+  SdlKeys& operator=(const SdlKeys&) = delete;
+
   // Each query first takes in the window events that are waiting.
   int KeyPressCount(Key key) override;
   bool KeyHeld(Key key) override;
   bool CloseRequested() override;
 
+  // Presses of a control that is not one of the game's keys (Pause, Fullscreen) since
+  // the last query of it; the query clears them.
+  int TakePresses(Control control);
+  // True once after the window lost the keyboard focus.
+  bool TakeFocusLost();
+  // Forgets every press not yet taken (those made during a pause); what is held stays held.
+  void DropPresses();
+  // The pads open now.
+  int pad_count() const { return static_cast<int>(pads_open_.size()); }
+
   // Takes in every waiting window event.
   void Pump();
 
  private:
+  void Pressed(Control control, bool from_keyboard);
+  void Released(Control control);
+
   KeyState state_;
+  PadState pads_;
+  std::unordered_map<int, Control> bound_;  // by SDL scancode
+  std::array<int, kControlCount> other_presses_{};
+  std::map<std::int32_t, _SDL_GameController*> pads_open_;  // by joystick instance id
+  bool focus_lost_ = false;
 };
 
 }  // namespace wander

@@ -11,6 +11,9 @@ bool IsOffscreenVideoDriver(const std::string& name) {
 }
 
 SdlVideo::SdlVideo(bool driver_asked) {
+  // A player with a pad may never click the window: without this SDL drops the pads' events
+  // while the window lacks the keyboard focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw std::runtime_error(std::string("no display: cannot start the video system (") +
                              SDL_GetError() + ")");
@@ -28,6 +31,9 @@ SdlVideo::SdlVideo(bool driver_asked) {
   // have no framebuffer of their own and keep SDL's default. The environment variable of the
   // same name still overrides this.
   if (name == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Pads are welcome but not needed: without them (no joystick support here, say) the
+  // keyboard still plays. SDL reads its controller database and SDL_GAMECONTROLLERCONFIG here.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlVideo::~SdlVideo() { SDL_Quit(); }

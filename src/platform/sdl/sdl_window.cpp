@@ -2,48 +2,65 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace wander {
 namespace {
 
-// Writes picture rows [top, bottom) 4x into a 32-bit surface of any channel order: each picture
-// row becomes one window row, copied to the three rows below it. SDL's general stretch blit
-// costs several times more for the same nearest-pixel result.
-void Scale32(const Canvas& canvas, SDL_Surface* surface, int top, int bottom) {
+// The part of the canvas that a surface shows at a placement: all of it, except in a window
+// too small for it at 1x.
+struct Visible {
+  int columns, rows;
+};
+Visible VisiblePart(const SDL_Surface* surface, const CanvasPlacement& at) {
+  return {std::clamp((surface->w - at.x) / at.factor, 0, Canvas::kWidth),
+          std::clamp((surface->h - at.y) / at.factor, 0, Canvas::kHeight)};
+}
+
+// Writes picture rows [top, bottom) into a 32-bit surface of any channel order at a whole
+// factor: each picture row becomes one window row, copied to the rows below it. SDL's general
+// stretch blit costs several times more for the same nearest-pixel result.
+void Scale32(const Canvas& canvas, SDL_Surface* surface, const CanvasPlacement& at, int top,
+             int bottom) {
   const SDL_PixelFormat* f = surface->format;
+  const Visible visible = VisiblePart(surface, at);
+  bottom = std::min(bottom, visible.rows);
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  const std::size_t row_bytes = static_cast<std::size_t>(SdlWindow::kWidth) * 4;
+  const std::size_t row_bytes = static_cast<std::size_t>(visible.columns) * at.factor * 4;
+  auto window_row = [&](int y) {
+    return base + static_cast<std::size_t>(y) * surface->pitch + static_cast<std::size_t>(at.x) * 4;
+  };
   for (int y = top; y < bottom; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) *
-                                                            SdlWindow::kScale * surface->pitch);
+    std::uint8_t* first = window_row(at.y + y * at.factor);
+    auto* out = reinterpret_cast<std::uint32_t*>(first);
     const std::uint8_t* in = canvas.pixels() + static_cast<std::size_t>(y) * Canvas::kWidth * 4;
-    for (int x = 0; x < Canvas::kWidth; ++x, in += 4) {
+    for (int x = 0; x < visible.columns; ++x, in += 4) {
       const std::uint32_t pixel = (std::uint32_t{in[0]} << f->Rshift) |
                                   (std::uint32_t{in[1]} << f->Gshift) |
                                   (std::uint32_t{in[2]} << f->Bshift) | f->Amask;
-      for (int k = 0; k < SdlWindow::kScale; ++k) *out++ = pixel;
+      for (int k = 0; k < at.factor; ++k) *out++ = pixel;
     }
-    const std::uint8_t* first =
-        base + static_cast<std::size_t>(y) * SdlWindow::kScale * surface->pitch;
-    for (int k = 1; k < SdlWindow::kScale; ++k) {
-      std::memcpy(base + (static_cast<std::size_t>(y) * SdlWindow::kScale + k) * surface->pitch,
-                  first, row_bytes);
+    for (int k = 1; k < at.factor; ++k) {
+      std::memcpy(window_row(at.y + y * at.factor + k), first, row_bytes);
     }
   }
 }
 
 // Any other window format: SDL converts and stretches (nearest pixel) on its own.
-void ScaleOther(const Canvas& canvas, SDL_Surface* surface) {
+void ScaleOther(const Canvas& canvas, SDL_Surface* surface, const CanvasPlacement& at) {
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<std::uint8_t*>(canvas.pixels()), Canvas::kWidth, Canvas::kHeight, 32,
       Canvas::kWidth * 4, SDL_PIXELFORMAT_RGBA32);
   if (picture == nullptr) return;
   SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-  SDL_BlitScaled(picture, nullptr, surface, nullptr);
+  SDL_Rect where{at.x, at.y, Canvas::kWidth * at.factor, Canvas::kHeight * at.factor};
+  SDL_BlitScaled(picture, nullptr, surface, &where);
   SDL_FreeSurface(picture);
 }
 
@@ -54,19 +71,24 @@ bool Is32BitTrueColour(const SDL_PixelFormat* f) {
 
 }  // namespace
 
-SdlWindow::SdlWindow() {
-  window_ = SDL_CreateWindow("wander", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                             kHeight, SDL_WINDOW_SHOWN);
+SdlWindow::SdlWindow(int scale, bool fullscreen) : windowed_scale_(std::max(scale, 1)) {
+  // High-DPI back ends give a drawable of more pixels than the window's size; the picture is
+  // placed in the surface's own pixels, so it stays sharp there too.
+  const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow("wander", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             Canvas::kWidth * windowed_scale_, Canvas::kHeight * windowed_scale_,
+                             flags);
   if (window_ == nullptr) {
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr || surface->w < kWidth || surface->h < kHeight) {
-    const std::string why = surface == nullptr ? SDL_GetError() : "the window is too small";
+  SDL_SetWindowMinimumSize(window_, Canvas::kWidth, Canvas::kHeight);
+  if (SDL_GetWindowSurface(window_) == nullptr) {
+    const std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
     throw std::runtime_error("cannot draw into the window: " + why);
   }
   SDL_AddEventWatch(&SdlWindow::OnEvent, this);
+  if (fullscreen) ToggleFullscreen();
 }
 
 SdlWindow::~SdlWindow() {
@@ -75,54 +97,82 @@ SdlWindow::~SdlWindow() {
 }
 
 int SdlWindow::OnEvent(void* self, SDL_Event* event) {
-  if (event->type == SDL_WINDOWEVENT) {
+  auto* window = static_cast<SdlWindow*>(self);
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(window->window_)) {
     switch (event->window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // A size the player chose; fullscreen's size is the screen's, not theirs.
+        if (!window->fullscreen_) {
+          window->windowed_scale_ = PlaceCanvas(event->window.data1, event->window.data2).factor;
+        }
+        window->redraw_all_ = true;
+        break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SHOWN:
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: static_cast<SdlWindow*>(self)->redraw_all_ = true; break;
+      case SDL_WINDOWEVENT_RESTORED: window->redraw_all_ = true; break;
       default: break;
     }
   }
   return 0;
 }
 
+void SdlWindow::ToggleFullscreen() {
+  const bool want = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = want;
+  redraw_all_ = true;
+}
+
 void SdlWindow::Present(const Canvas& canvas) {
-  // The window's own framebuffer: on X11 a shared-memory image that the server copies at once,
-  // with no wait for vertical blank.
+  // The window's own framebuffer, fetched again every time: after a size change SDL makes a
+  // new one. On X11 it is a shared-memory image that the server copies at once, with no wait
+  // for vertical blank.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr || surface->w < kWidth || surface->h < kHeight) return;
+  if (surface == nullptr) return;
+  const CanvasPlacement at = PlaceCanvas(surface->w, surface->h);
+  if (!(at == placed_)) redraw_all_ = true;
+  placed_ = at;
   if (!Is32BitTrueColour(surface->format)) {
-    ScaleOther(canvas, surface);
+    ScaleOther(canvas, surface, at);
     SDL_UpdateWindowSurface(window_);
+    redraw_all_ = false;
     return;
   }
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (redraw_all_) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    Scale32(canvas, surface, at, 0, Canvas::kHeight);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    std::memcpy(shown_.data(), canvas.pixels(), shown_.size());
+    SDL_UpdateWindowSurface(window_);
+    redraw_all_ = false;
+    return;
+  }
   // Bands of changed rows; most passes change a few figure-sized strips, some nothing at all.
   constexpr std::size_t kRowBytes = Canvas::kWidth * 4;
+  const Visible visible = VisiblePart(surface, at);
   std::array<SDL_Rect, Canvas::kHeight> bands;
   int count = 0;
-  for (int y = 0; y < Canvas::kHeight;) {
-    auto changed = [&](int row) {
-      const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
-      return redraw_all_ || std::memcmp(canvas.pixels() + at, shown_.data() + at, kRowBytes) != 0;
-    };
+  auto changed = [&](int row) {
+    const std::size_t offset = static_cast<std::size_t>(row) * kRowBytes;
+    return std::memcmp(canvas.pixels() + offset, shown_.data() + offset, kRowBytes) != 0;
+  };
+  for (int y = 0; y < visible.rows;) {
     if (!changed(y)) {
       ++y;
       continue;
     }
     const int top = y;
-    while (y < Canvas::kHeight && changed(y)) ++y;
-    Scale32(canvas, surface, top, y);
+    while (y < visible.rows && changed(y)) ++y;
+    Scale32(canvas, surface, at, top, y);
     bands[static_cast<std::size_t>(count++)] =
-        SDL_Rect{0, top * kScale, kWidth, (y - top) * kScale};
+        SDL_Rect{at.x, at.y + top * at.factor, visible.columns * at.factor, (y - top) * at.factor};
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (count > 0) {
     std::memcpy(shown_.data(), canvas.pixels(), shown_.size());
     SDL_UpdateWindowSurfaceRects(window_, bands.data(), count);
   }
-  redraw_all_ = false;
 }
 
 }  // namespace wander

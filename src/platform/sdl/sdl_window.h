@@ -1,10 +1,12 @@
 #pragma once
-// The game's window: 800x600, title "wander", a close box, showing the 200x150 canvas at 4x4
-// window pixels per picture pixel with hard edges, presented without waiting for vertical blank.
+// The game's window: resizable (at least 200x150), windowed or desktop fullscreen, title
+// "wander", a close box. It shows the 200x150 canvas at the largest whole factor that fits,
+// centred on black, with hard pixel edges, presented without waiting for vertical blank.
 #include <array>
 #include <cstdint>
 
 #include "platform/canvas.h"
+#include "platform/canvas_placement.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -13,19 +15,22 @@ namespace wander {
 
 class SdlWindow {
  public:
-  static constexpr int kScale = 4;
-  static constexpr int kWidth = Canvas::kWidth * kScale;
-  static constexpr int kHeight = Canvas::kHeight * kScale;
-
-  // Needs a started SdlVideo; throws std::runtime_error if the window cannot be made.
-  SdlWindow();
+  // Needs a started SdlVideo; opens at `scale` x 200 by `scale` x 150 window pixels, or in
+  // desktop fullscreen. Throws std::runtime_error if the window cannot be made.
+  SdlWindow(int scale, bool fullscreen);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Shows the canvas, scaled up 4x. Only the rows that differ from the picture shown last go
-  // to the display, unless the window lost its contents (it was uncovered, say).
+  // Shows the canvas. Only the rows that differ from the picture shown last go to the
+  // display, unless the window lost its contents or changed its size: then all of it, bars
+  // included.
   void Present(const Canvas& canvas);
+
+  void ToggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  // The factor of the window's last size out of fullscreen, to open at next time.
+  int windowed_scale() const { return windowed_scale_; }
 
  private:
   static int OnEvent(void* self, SDL_Event* event);
@@ -33,6 +38,9 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   std::array<std::uint8_t, Canvas::kWidth * Canvas::kHeight * 4> shown_{};
   bool redraw_all_ = true;
+  CanvasPlacement placed_;
+  bool fullscreen_ = false;
+  int windowed_scale_ = 4;
 };
 
 }  // namespace wander

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Measures the running game in a window on a virtual X server: its CPU use over 10 s and the
 # period of its passes (median, p99, and how many passes fall in 10 s; 500 is exact pace).
-#   bench/measure-game.sh [BUILD-FOLDER] [walking]     (default: build)
+#   bench/measure-game.sh [BUILD-FOLDER] [waiting|walking] [GAME-OPTION...]   (default: build)
 # "walking" presses Right first, so that a figure walks and the picture changes every pass.
+# SCREEN=WxH sets the virtual screen (default 1024x768); with --fullscreen among the game's
+# options a window manager (openbox) runs too, since only one makes fullscreen real. The game
+# reads and writes no settings file.
 # Plays the built game folder if it has levels, else the end-to-end tests' fixture room.
 set -euo pipefail
 build=${1:-build}
 mode=${2:-waiting}
+shift $(($# < 2 ? $# : 2))
+game_options=("$@")
+screen=${SCREEN:-1024x768}
 wander="$build/bin/wander"
 seconds=10
 [ -x "$wander" ] || { echo "no $wander: build first" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wander-measure.XXXXXX")
-xvfb_pid="" game_pid=""
+xvfb_pid="" game_pid="" wm_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -27,14 +34,23 @@ if ! ls "$game_dir"/maps/*.dat >/dev/null 2>&1 || [ ! -f "$game_dir/gfx.png" ]; 
 fi
 game_dir=$(cd "$game_dir" && pwd)
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -r -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
+if [[ " ${game_options[*]} " == *" --fullscreen "* ]]; then
+  mkdir -p "$work/home"
+  HOME="$work/home" openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+fi
 
 wander=$(cd "$(dirname "$wander")" && pwd)/wander
-(cd "$game_dir" && SDL_VIDEODRIVER=x11 WANDER_PASS_LOG="$work/passes" exec "$wander") &
+(cd "$game_dir" && SDL_VIDEODRIVER=x11 WANDER_PASS_LOG="$work/passes" exec "$wander" --no-config "${game_options[@]}") &
 game_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1)
 timeout 30 xdotool windowfocus --sync "$wid"
@@ -45,6 +61,8 @@ hz=$(getconf CLK_TCK)
 
 sleep 1  # past start-up
 if [ "$mode" = walking ]; then xdotool key Right; sleep 1; fi
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "window: ${WIDTH}x${HEIGHT} on a ${screen} screen"
 game_before=$(cpu_ticks "$game_pid") xvfb_before=$(cpu_ticks "$xvfb_pid") t0=$(date +%s.%N)
 sleep "$seconds"
 game_after=$(cpu_ticks "$game_pid") xvfb_after=$(cpu_ticks "$xvfb_pid") t1=$(date +%s.%N)

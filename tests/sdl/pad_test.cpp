@@ -48,6 +48,7 @@ TEST_F(Pads, AButtonIsOnePressHoweverLongItIsHeld) {
   pad->SetButton(PadButton::Start, true);
   pad->SetButton(PadButton::North, true);
   pad->SetButton(PadButton::West, true);
+  keys_.Pump();
   EXPECT_EQ(keys_.TakePresses(Control::Pause), 1);
   EXPECT_EQ(keys_.KeyPressCount(Key::GiveUp), 1);
 }
@@ -114,6 +115,7 @@ TEST_F(Pads, PressesDroppedForAPauseAreGoneButHoldsStay) {
   auto pad = Plug("pad one");
   pad->SetButton(PadButton::DpadRight, true);
   pad->SetButton(PadButton::Back, true);
+  keys_.Pump();
   keys_.DropPresses();
   EXPECT_EQ(keys_.KeyPressCount(Key::Right), 0);
   EXPECT_TRUE(keys_.KeyHeld(Key::Escape));

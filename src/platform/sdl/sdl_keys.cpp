@@ -165,7 +165,6 @@ bool SdlKeys::CloseRequested() {
 }
 
 int SdlKeys::TakePresses(Control control) {
-  Pump();
   int& presses = other_presses_[Index(control)];
   const int taken = presses;
   presses = 0;
@@ -173,14 +172,12 @@ int SdlKeys::TakePresses(Control control) {
 }
 
 bool SdlKeys::TakeFocusLost() {
-  Pump();
   const bool lost = focus_lost_;
   focus_lost_ = false;
   return lost;
 }
 
 void SdlKeys::DropPresses() {
-  Pump();
   for (Key key : {Key::Escape, Key::Left, Key::Up, Key::Right, Key::Down, Key::GiveUp}) {
     state_.TakePressCount(key);
   }

@@ -36,6 +36,8 @@ class SdlKeys : public KeyInput {
   bool KeyHeld(Key key) override;
   bool CloseRequested() override;
 
+  // These three work on the events taken in so far (each pass's first query takes them in):
+  // every event pump costs, a gamepad's most of all.
   // Presses of a control that is not one of the game's keys (Pause, Fullscreen) since
   // the last query of it; the query clears them.
   int TakePresses(Control control);

@@ -101,10 +101,7 @@ int SdlWindow::OnEvent(void* self, SDL_Event* event) {
   if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(window->window_)) {
     switch (event->window.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // A size the player chose; fullscreen's size is the screen's, not theirs.
-        if (!window->fullscreen_) {
-          window->windowed_scale_ = PlaceCanvas(event->window.data1, event->window.data2).factor;
-        }
+        window->SizeChanged(event->window.data1, event->window.data2);
         window->redraw_all_ = true;
         break;
       case SDL_WINDOWEVENT_EXPOSED:
@@ -116,10 +113,32 @@ int SdlWindow::OnEvent(void* self, SDL_Event* event) {
   return 0;
 }
 
+void SdlWindow::SizeChanged(int width, int height) {
+  // Only a size the player chose counts; fullscreen's is the screen's, not theirs. The screen's
+  // size may still come in after leaving fullscreen, until the window manager gives back the
+  // window's own.
+  if (fullscreen_) return;
+  if (restoring_) {
+    SDL_Rect screen;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayBounds(display, &screen) == 0 && width == screen.w &&
+        height == screen.h) {
+      return;
+    }
+    restoring_ = false;
+  }
+  windowed_scale_ = PlaceCanvas(width, height).factor;
+}
+
 void SdlWindow::ToggleFullscreen() {
-  const bool want = !fullscreen_;
-  if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
-  fullscreen_ = want;
+  // Set first: SDL may deliver the size changes while it switches.
+  const bool was = fullscreen_;
+  fullscreen_ = !was;
+  restoring_ = was;
+  if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    fullscreen_ = was;
+    restoring_ = false;
+  }
   redraw_all_ = true;
 }
 

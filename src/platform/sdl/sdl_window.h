@@ -34,12 +34,14 @@ class SdlWindow {
 
  private:
   static int OnEvent(void* self, SDL_Event* event);
+  void SizeChanged(int width, int height);
 
   SDL_Window* window_ = nullptr;
   std::array<std::uint8_t, Canvas::kWidth * Canvas::kHeight * 4> shown_{};
   bool redraw_all_ = true;
   CanvasPlacement placed_;
   bool fullscreen_ = false;
+  bool restoring_ = false;  // left fullscreen; the window's own size is not back yet
   int windowed_scale_ = 4;
 };
 

@@ -290,7 +290,9 @@ case "$case_name" in
     expect_exit 0
     ;;
   pad-quit)
-    start_xvfb; GAME_ENV="WANDER_TEST_PAD=back" start_game; find_window
+    # Back is held from the 25th pass on, which may come before the window is looked for:
+    # without it the game would never end.
+    start_xvfb; GAME_ENV="WANDER_TEST_PAD=back" start_game
     expect_exit 0
     ;;
   help)

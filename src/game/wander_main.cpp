@@ -1,7 +1,8 @@
 // The windowed game. Its game folder (gfx.png and maps/) is --dir, else the working directory
 // if it holds a game, else the installed one (game/game_folder.h). Its options are in
-// game/options.h (--help lists them); the environment it reads is SDL_VIDEODRIVER (to tell a chosen off-screen driver from a missing display), WANDER_PASS_LOG
-// (the opt-in pace log) and the settings file's place (game/settings.h).
+// game/options.h (--help lists them); the environment it reads is SDL_VIDEODRIVER (to tell a
+// chosen off-screen driver from a missing display), WANDER_PASS_LOG (the opt-in pace log),
+// the settings file's place (game/settings.h) and WANDER_TEST_PAD (tests only).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>

@@ -126,6 +126,22 @@ audio_bytes() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
 audio_past() { [ "$(audio_bytes)" -ge "$1" ]; }
 second=96000  # bytes of one second: 48000 16-bit mono frames
 
+# Four little-endian bytes of a number.
+le32() { printf "$(printf '\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $(($1 >> 24)))"; }
+# A tenth of a second of square wave as 8-bit unsigned stereo PCM at 22050 Hz: 88 half waves of
+# 25 frames, two bytes each.
+write_wav_8bit_stereo() {
+  local bytes=4400 half
+  {
+    printf 'RIFF'; le32 $((bytes + 36)); printf 'WAVEfmt '; le32 16
+    printf '\x01\x00\x02\x00'; le32 22050; le32 44100; printf '\x02\x00\x08\x00'
+    printf 'data'; le32 $bytes
+    for ((half = 0; half < 88; half++)); do
+      if ((half % 2)); then printf '\xc0%.0s' {1..50}; else printf '\x40%.0s' {1..50}; fi
+    done
+  } >"$1"
+}
+
 "$tool" fixture "$work/game"
 cp -r "$(dirname "$wander")/../game/sounds" "$work/game/"
 
@@ -197,15 +213,21 @@ case "$case_name" in
     grep -q '^no display' "$work/stderr" || fail "no \"no display\" message"
     ;;
   sound)
-    # The game's own sounds reach the device: the new game's at the start, then a spawn's.
+    # The game's own sounds reach the device: the new game's at the start, then a spawn's. The
+    # spawn's is a player's own, 8-bit stereo at 22050 Hz, which the game converts; a sound
+    # that cannot be played is one warning, and the game goes on.
     audio_driver=disk
+    write_wav_8bit_stereo "$work/game/sounds/spawn.wav"
+    echo "not a sound" >"$work/game/sounds/bump.wav"
     start_xvfb; start_game; find_window
+    wait_for grep -q 'sounds/bump.wav: ' "$work/stderr" || fail "no warning naming the unplayable bump.wav"
     wait_for sound_after 0 || fail "no sound at the start of a new game"
     wait_for audio_past $second || fail "the sound device writes nothing"
     from=$(audio_bytes)
     sound_after "$from" && fail "still sounding a second after the start"
     xdotool key Right
     wait_for sound_after "$from" || fail "the spawn made no sound"
+    grep 'spawn.wav' "$work/stderr" && fail "the player's own spawn.wav was refused"
     xdotool keydown Escape
     expect_exit 0
     ;;

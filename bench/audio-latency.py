@@ -10,7 +10,8 @@ sound is over, it presses Right; the figure's spawn sound is the first sound aft
 time from the press to the arrival of its first sample is one measurement. The game adds its
 wait for the next pass (0..20 ms) and the device's buffer of 512 frames (10.7 ms).
 
-Prints the device's buffer, each run's latency, and their median and maximum.
+Prints each run's latency, split at the pass that read the press (from the game's own pass log,
+on the same steady clock), and the median and maximum.
 """
 import ctypes
 import os
@@ -102,7 +103,8 @@ def one_run(build, work, index, keyboard):
     shutil.copytree(os.path.join(build, "game"), game)
     pipe = os.path.join(work, "audio%d.raw" % index)
     os.mkfifo(pipe)
-    env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk",
+    pass_log = os.path.join(work, "passes%d.log" % index)
+    env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk", WANDER_PASS_LOG=pass_log,
                SDL_DISKAUDIOFILE=pipe, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"))
     game_proc = subprocess.Popen([os.path.join(build, "bin", "wander"), "--no-config"], cwd=game,
                                  env=env, stderr=subprocess.DEVNULL)
@@ -118,7 +120,6 @@ def one_run(build, work, index, keyboard):
         pressed = keyboard.press("Right")
         if not device.done.wait(BOUND):
             raise RuntimeError("timed out waiting for the spawn's sound")
-        return device.heard - pressed
     finally:
         subprocess.run(["xdotool", "keydown", "Escape"], timeout=BOUND)
         try:
@@ -127,6 +128,12 @@ def one_run(build, work, index, keyboard):
             game_proc.kill()
             game_proc.wait()
         subprocess.run(["xdotool", "keyup", "Escape"], timeout=BOUND)
+    # The pass that read the press is the first to start after it (the game's log holds each
+    # pass's start on the same steady clock).
+    with open(pass_log) as log:
+        starts = [int(line) / 1e9 for line in log if line.strip()]
+    read_at = min(t for t in starts if t >= pressed)
+    return device.heard - pressed, read_at - pressed
 
 
 def main():
@@ -141,13 +148,15 @@ def main():
         with os.fdopen(read_fd) as display:
             os.environ["DISPLAY"] = ":" + display.readline().strip()
         keyboard = Keyboard()
-        latencies = [one_run(build, work, i, keyboard) * 1000.0 for i in range(runs)]
+        results = [one_run(build, work, i, keyboard) for i in range(runs)]
     finally:
         xvfb.kill()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
-    latencies.sort()
-    print("runs: " + " ".join("%.1f" % ms for ms in latencies) + " ms")
+    print("run  press->device  press->pass that read it  that pass->device  (ms)")
+    for i, (total, to_pass) in enumerate(results):
+        print("%3d  %13.1f  %24.1f  %17.1f" % (i, total * 1e3, to_pass * 1e3, (total - to_pass) * 1e3))
+    latencies = sorted(total * 1e3 for total, _ in results)
     print("key press to the device: median %.1f ms, max %.1f ms (device buffer 512 frames, "
           "10.7 ms)" % (latencies[len(latencies) // 2], latencies[-1]))
 

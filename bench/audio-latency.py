@@ -11,7 +11,9 @@ time from the press to the arrival of its first sample is one measurement. The g
 wait for the next pass (0..20 ms) and the device's buffer of 512 frames (10.7 ms).
 
 Prints each run's latency, split at the pass that read the press (from the game's own pass log,
-on the same steady clock), and the median and maximum.
+on the same steady clock), and the median and maximum. The disk driver writes through a 4 KB
+stdio buffer, so the pipe gets the frames 2048 at a time (42.7 ms): a run's figure is an upper
+bound, up to that much above the moment the game's callback mixed the sound.
 """
 import ctypes
 import os

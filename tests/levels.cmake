@@ -31,3 +31,11 @@ set_tests_properties(levels.verify_fails_when_the_exit_is_not_reached PROPERTIES
 add_test(NAME levels.verify_says_how_far_it_ran COMMAND ${WANDER_UNFINISHED_RUN})
 set_tests_properties(levels.verify_says_how_far_it_ran PROPERTIES LABELS levels
                      PASS_REGULAR_EXPRESSION "02-hop.txt: not finished after 3001 passes")
+
+# docs/levels.md shows every level as it is now.
+find_program(WANDER_PICTURE_COMPARE compare)
+add_test(NAME levels.pictures_are_current
+         COMMAND ${CMAKE_COMMAND} -DBUILT=${WANDER_LEVEL_PICTURE_DIR}
+                 -DDOCS=${CMAKE_SOURCE_DIR}/docs/levels -DCOMPARE=${WANDER_PICTURE_COMPARE}
+                 -P ${CMAKE_CURRENT_LIST_DIR}/levels/pictures_are_current.cmake)
+set_tests_properties(levels.pictures_are_current PROPERTIES LABELS levels)

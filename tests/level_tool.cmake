@@ -14,3 +14,9 @@ add_test(NAME level_tool.text_round_trip
                  -P ${CMAKE_SOURCE_DIR}/tests/level_tool/round_trip.cmake)
 set_tests_properties(level_tool.check_names_the_fault level_tool.check_message
                      level_tool.text_round_trip PROPERTIES LABELS level_tool TIMEOUT 60)
+add_test(NAME level_tool.explore
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
+                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_tool_explore
+                 -P ${CMAKE_SOURCE_DIR}/tests/level_tool/explore.cmake)
+set_tests_properties(level_tool.explore PROPERTIES LABELS level_tool TIMEOUT 120)

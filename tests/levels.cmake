@@ -1,4 +1,4 @@
-# The shipped levels: each one's solution reaches its exit, the whole game is won in one run of
+# The shipped levels: each one's solution reaches its exit, the explorer finds nothing new, the whole game is won in one run of
 # full-game.solution, and the level tool has no warning about any of them.
 file(GLOB WANDER_SHIPPED_LEVELS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/*.txt
      ${CMAKE_SOURCE_DIR}/assets/levels/*.tmj)
@@ -9,6 +9,13 @@ foreach(level ${WANDER_SHIPPED_LEVELS})
   add_test(NAME levels.solution.${name}
            COMMAND wander-level verify ${level} ${folder}/${name}.solution)
   set_tests_properties(levels.solution.${name} PROPERTIES LABELS levels TIMEOUT 120)
+  # The explorer finds no shortcut past the solution and no dead end, beyond those the level's
+  # .known file lists (docs/levels.md). A bound on passes keeps its result the same everywhere;
+  # the bound on time only cuts a slow build's search short, which can only find less.
+  add_test(NAME levels.explore.${name}
+           COMMAND wander-level explore ${level} ${folder}/${name}.solution
+                   --known ${folder}/${name}.known --passes 2000000 --seconds 40)
+  set_tests_properties(levels.explore.${name} PROPERTIES LABELS levels TIMEOUT 300)
 endforeach()
 
 add_test(NAME levels.check_without_warnings COMMAND wander-level check ${WANDER_SHIPPED_LEVELS})

@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "error.h"
+#include "explore.h"
 #include "picture.h"
 #include "tileset.h"
 #include "verify.h"
@@ -35,6 +36,10 @@ constexpr Subcommand kSubcommands[] = {
      2, 3, wander::level_tool::Tiled},
     {"tileset", "tileset GFX.png OUT.tsx  the Tiled tileset of the tile kinds, and its picture OUT.png",
      2, 2, wander::level_tool::Tileset},
+    {"explore",
+     "explore LEVEL [SOLUTION] [--passes N] [--seconds S] [--known FILE]\n"
+     "                         search the level's key scripts: fastest finish, dead ends",
+     1, SIZE_MAX, wander::level_tool::Explore},
     {"picture", "picture LEVEL GFX.png OUT.png  draw the whole map with the game's tiles", 3, 3,
      wander::level_tool::Picture},
 };

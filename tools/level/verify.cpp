@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "error.h"
@@ -28,32 +29,58 @@ constexpr std::int64_t kPassesAfterLastKey = 3000;
 
 }  // namespace
 
-int Verify(const Args& args) {
-  const std::string& level_path = args.at(0);
-  InputScript script = InputScript::Read(args.at(1));
+void PlayLevelAlone(const std::string& level_path, InputScript script,
+                    const std::function<void(HeadlessRun&)>& play) {
   const std::vector<std::uint8_t> bytes = WriteLevel(ReadSource(level_path).level);
   const auto game = std::make_shared<MemoryStore>();
   game->PutLevel(std::filesystem::path(level_path).stem().string() + ".dat", bytes);
+  HeadlessRun run(game, std::move(script));
+  play(run);
+}
 
+std::int64_t FinishPass(const std::string& level_path, InputScript script) {
   const std::int64_t limit =
       std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
-  HeadlessRun run(game, std::move(script));
-  while (run.passes_done() < limit) {
-    const std::int64_t pass = run.passes_done();
-    run.Step();
-    const World& world = run.world();
-    if (world.gamestate == kLevelDone || world.gamestate == kWon) {
-      std::printf("%s: finished at pass %lld (gamestate %d, lives %d, coins %d)\n",
-                  level_path.c_str(), static_cast<long long>(pass), world.gamestate, world.lives,
-                  world.coins);
-      return kFinished;
+  std::int64_t finished = -1;
+  PlayLevelAlone(level_path, std::move(script), [&](HeadlessRun& run) {
+    while (run.passes_done() < limit) {
+      const std::int64_t pass = run.passes_done();
+      run.Step();
+      const World& world = run.world();
+      if (world.gamestate == kLevelDone || world.gamestate == kWon) {
+        finished = pass;
+        return;
+      }
     }
-  }
-  const World& world = run.world();
-  std::printf("%s: not finished after %lld passes (gamestate %d, lives %d, coins %d)\n",
-              level_path.c_str(), static_cast<long long>(limit), world.gamestate, world.lives,
-              world.coins);
-  return kNotFinished;
+  });
+  return finished;
+}
+
+int Verify(const Args& args) {
+  const std::string& level_path = args.at(0);
+  InputScript script = InputScript::Read(args.at(1));
+  const std::int64_t limit =
+      std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
+  int status = kNotFinished;
+  PlayLevelAlone(level_path, std::move(script), [&](HeadlessRun& run) {
+    while (run.passes_done() < limit) {
+      const std::int64_t pass = run.passes_done();
+      run.Step();
+      const World& world = run.world();
+      if (world.gamestate == kLevelDone || world.gamestate == kWon) {
+        std::printf("%s: finished at pass %lld (gamestate %d, lives %d, coins %d)\n",
+                    level_path.c_str(), static_cast<long long>(pass), world.gamestate,
+                    world.lives, world.coins);
+        status = kFinished;
+        return;
+      }
+    }
+    const World& world = run.world();
+    std::printf("%s: not finished after %lld passes (gamestate %d, lives %d, coins %d)\n",
+                level_path.c_str(), static_cast<long long>(limit), world.gamestate, world.lives,
+                world.coins);
+  });
+  return status;
 }
 
 }  // namespace wander::level_tool

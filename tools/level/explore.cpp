@@ -1,0 +1,235 @@
+// `wander-level explore`: what the search found, as a designer reads it, and the exit status.
+#include "explore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "error.h"
+#include "explore_search.h"
+#include "platform/files.h"
+#include "verify.h"
+
+namespace wander::level_tool {
+namespace {
+
+constexpr int kClean = 0;
+constexpr int kFindings = 1;
+// A finish faster than this share of the solution's is a shortcut.
+constexpr double kShortcutShare = 0.8;
+
+struct Options {
+  std::string level, solution, known;
+  ExploreLimits limits;
+};
+
+std::int64_t ParseCount(const std::string& text, const std::string& option) {
+  std::size_t used = 0;
+  long long value = -1;
+  try {
+    value = std::stoll(text, &used);
+  } catch (const std::exception&) {
+  }
+  if (used != text.size() || value <= 0) {
+    throw std::invalid_argument(option + " needs a whole number above 0, not '" + text + "'");
+  }
+  return value;
+}
+
+Options ParseArgs(const Args& args) {
+  Options o;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (a == "--passes" && has_value) {
+      o.limits.passes = ParseCount(args[++i], a);
+    } else if (a == "--seconds" && has_value) {
+      o.limits.seconds = static_cast<double>(ParseCount(args[++i], a));
+    } else if (a == "--known" && has_value) {
+      o.known = args[++i];
+    } else if (a.rfind("--", 0) == 0) {
+      throw std::invalid_argument("unknown option '" + a + "'");
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.empty() || positional.size() > 2) {
+    throw std::invalid_argument("explore needs LEVEL and may take a SOLUTION");
+  }
+  o.level = positional[0];
+  if (positional.size() == 2) o.solution = positional[1];
+  return o;
+}
+
+// The findings a level is known to have, one a line: "shortcut" or "dead-end COLUMN ROW"; `#` starts a comment.
+std::set<std::string> ReadKnown(const std::string& path) {
+  std::set<std::string> known;
+  if (path.empty()) return known;
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  std::string text(bytes.begin(), bytes.end());
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+      line.pop_back();
+    }
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.erase(0, 1);
+    if (!line.empty()) known.insert(line);
+    start = end + 1;
+  }
+  return known;
+}
+
+constexpr float kCellWidths[] = {4.0f, 1.0f};
+
+// Adds what a second search found to the first's: the faster finish, the dead ends of cells not
+// yet known, the lost figures.
+void Merge(ExploreResult& into, ExploreResult from) {
+  const bool first = into.states == 0;
+  into.states += from.states;
+  into.passes_run += from.passes_run;
+  into.seconds += from.seconds;
+  into.complete = (first || into.complete) && from.complete;
+  if (from.finish_pass >= 0 && (into.finish_pass < 0 || from.finish_pass < into.finish_pass)) {
+    into.finish_pass = from.finish_pass;
+    into.finish_script = std::move(from.finish_script);
+  }
+  for (DeadEnd& d : from.dead_ends) {
+    auto same = std::find_if(into.dead_ends.begin(), into.dead_ends.end(), [&](const DeadEnd& e) {
+      return e.column == d.column && e.row == d.row;
+    });
+    if (same == into.dead_ends.end()) {
+      into.dead_ends.push_back(std::move(d));
+    } else if (d.pass < same->pass) {
+      *same = std::move(d);
+    }
+  }
+  std::sort(into.dead_ends.begin(), into.dead_ends.end(), [](const DeadEnd& a, const DeadEnd& b) {
+    return std::tie(a.pass, a.column, a.row) < std::tie(b.pass, b.column, b.row);
+  });
+  for (LostFigure& l : from.lost) {
+    auto same = std::find_if(into.lost.begin(), into.lost.end(),
+                             [&](const LostFigure& e) { return e.where == l.where; });
+    if (same == into.lost.end()) {
+      into.lost.push_back(std::move(l));
+      continue;
+    }
+    same->count += l.count;
+    same->first_column = std::min(same->first_column, l.first_column);
+    same->last_column = std::max(same->last_column, l.last_column);
+    if (l.pass < same->pass) {
+      same->pass = l.pass;
+      same->script = std::move(l.script);
+    }
+  }
+  std::sort(into.lost.begin(), into.lost.end(),
+            [](const LostFigure& a, const LostFigure& b) { return a.where < b.where; });
+}
+
+void PrintScript(const std::vector<Press>& script) {
+  for (const Press& p : script) std::printf("    %lld %s\n", static_cast<long long>(p.pass), p.keys.c_str());
+}
+
+}  // namespace
+
+int Explore(const Args& args) {
+  Options options;
+  try {
+    options = ParseArgs(args);
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "wander-level explore: %s\n", e.what());
+    return 2;
+  }
+  const std::set<std::string> known = ReadKnown(options.known);
+  std::int64_t solution_pass = -1;
+  if (!options.solution.empty()) {
+    solution_pass = FinishPass(options.level, InputScript::Read(options.solution));
+    if (solution_pass < 0) {
+      throw Error(options.solution, "the solution does not finish the level");
+    }
+    // States later than a generous margin past the solution tell nothing about it.
+    options.limits.horizon = solution_pass * 2 + 500;
+  }
+
+  // Two searches, with wide and with narrow cells; what either finds counts.
+  ExploreResult r;
+  for (const float width : kCellWidths) {
+    ExploreLimits limits = options.limits;
+    limits.cell_width = width;
+    ExploreResult one;
+    PlayLevelAlone(options.level, InputScript{}, [&](HeadlessRun& run) {
+      // The search starts from the world of the first pass (the level just loaded), right
+      // before its update; what the pass then does with the searched world is of no interest.
+      bool searched = false;
+      run.Step([&](const World&) {
+        one = level_tool::Explore(run.world(), limits);
+        searched = true;
+      });
+      if (!searched) throw Error(options.level, "the level did not load");
+    });
+    Merge(r, std::move(one));
+  }
+
+  const char* level = options.level.c_str();
+  std::printf("%s: %lld states in %lld passes, %.1f s%s\n", level, static_cast<long long>(r.states),
+              static_cast<long long>(r.passes_run), r.seconds,
+              r.complete ? ", every state taken" : ", cut by the budget");
+  int findings = 0;
+  auto report = [&](const std::string& key, const std::string& text) {
+    const bool is_known = known.contains(key);
+    if (!is_known) ++findings;
+    std::printf("%s: %s [%s%s]\n", level, text.c_str(), key.c_str(), is_known ? ", known" : "");
+  };
+
+  if (r.finish_pass < 0) {
+    std::printf("%s: no finish found\n", level);
+  } else {
+    std::printf("%s: fastest finish found at pass %lld:\n", level,
+                static_cast<long long>(r.finish_pass));
+    PrintScript(r.finish_script);
+  }
+  if (solution_pass >= 0) {
+    const bool shortcut = r.finish_pass >= 0 &&
+                          static_cast<double>(r.finish_pass) <
+                              kShortcutShare * static_cast<double>(solution_pass);
+    if (shortcut) {
+      report("shortcut", "shortcut: the solution finishes at pass " +
+                             std::to_string(solution_pass) + ", the finish above at " +
+                             std::to_string(r.finish_pass) + " (" +
+                             std::to_string(r.finish_pass * 100 / solution_pass) + "%)");
+    } else {
+      std::printf("%s: the solution finishes at pass %lld: no finish 20%% faster\n", level,
+                  static_cast<long long>(solution_pass));
+    }
+  }
+  for (const DeadEnd& d : r.dead_ends) {
+    report("dead-end " + std::to_string(d.column) + " " + std::to_string(d.row),
+           "dead end at cell (" + std::to_string(d.column) + ", " + std::to_string(d.row) +
+               "), first at pass " + std::to_string(d.pass) + " (" + std::to_string(d.entries) +
+               " ways in): from here this figure can no longer reach the exit:");
+    PrintScript(d.script);
+  }
+  for (const LostFigure& l : r.lost) {
+    static const char* const kWhere[] = {"past the left side", "through the floor",
+                                         "past the right side"};
+    std::printf("%s: %lld figures lost %s (columns %d..%d), the first at pass %lld:\n", level,
+                static_cast<long long>(l.count), kWhere[static_cast<int>(l.where)], l.first_column,
+                l.last_column, static_cast<long long>(l.pass));
+    PrintScript(l.script);
+  }
+  if (findings == 0) {
+    std::printf("%s: no shortcut, no dead end\n", level);
+    return kClean;
+  }
+  return kFindings;
+}
+
+}  // namespace wander::level_tool

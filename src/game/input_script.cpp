@@ -30,6 +30,7 @@ void AddPress(int& count) {
 
 InputScript InputScript::Parse(std::string_view text, const std::string& name) {
   InputScript script;
+  std::int64_t previous = 0;  // the pass of the line before
   for (const TextLine& numbered : SplitLines(text)) {
     std::string_view line = numbered.text;
     const int line_number = numbered.number;
@@ -40,14 +41,24 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     if (line.empty()) continue;
 
     auto fail = [&](const std::string& reason) { return Error(name, line_number, 0, reason); };
-    std::size_t i = 0;
+    // "+N" counts from the pass of the line before (from pass 0 on the first line).
+    const bool relative = line.front() == '+';
+    std::size_t i = relative ? 1 : 0;
+    const std::size_t digits = i;
     std::int64_t pass = 0;
     while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
       pass = pass * 10 + (line[i] - '0');
       if (pass > kMaxPass) throw fail("pass number too large");
       ++i;
     }
-    if (i == 0) throw fail("expected a pass number, then the keys (U, D, L, R, X)");
+    if (i == digits) {
+      throw fail(relative ? "expected a number of passes after '+', then the keys"
+                          : "expected a pass number, then the keys (U, D, L, R, X)");
+    }
+    if (relative) {
+      pass += previous;
+      if (pass > kMaxPass) throw fail("pass number too large");
+    }
     if (i == line.size()) throw fail("pass " + std::to_string(pass) + " names no keys");
     if (!IsBlank(line[i])) throw fail("expected a space after the pass number");
     const std::string_view keys = Trim(line.substr(i));
@@ -59,6 +70,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     if (script.entries_.empty() || script.entries_.back().pass != pass) {
       script.entries_.push_back({pass, {}});
     }
+    previous = pass;
     KeyCounts& counts = script.entries_.back().keys;
     for (const char key : keys) {
       switch (key) {

@@ -4,7 +4,9 @@
 //
 // Text, one `PASS KEYS` a line: PASS a decimal pass number (0 is the first pass), KEYS one or
 // more of U, D, L, R, each one press of that arrow, and X, one press of the give-up key. `#` starts a comment; blank lines are
-// ignored. Pass numbers never go down; several lines for one pass add up.
+// ignored. Pass numbers never go down; several lines for one pass add up. `+N KEYS` is N passes
+// after the line before (after pass 0 on the first line), so that changing one timing does not
+// shift every later line.
 #include <array>
 #include <cstdint>
 #include <string>

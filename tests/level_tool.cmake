@@ -19,4 +19,4 @@ add_test(NAME level_tool.explore
                  -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt
                  -DWORK=${CMAKE_BINARY_DIR}/level_tool_explore
                  -P ${CMAKE_SOURCE_DIR}/tests/level_tool/explore.cmake)
-set_tests_properties(level_tool.explore PROPERTIES LABELS level_tool TIMEOUT 120)
+set_tests_properties(level_tool.explore PROPERTIES LABELS level_tool TIMEOUT 300)

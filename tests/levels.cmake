@@ -14,7 +14,7 @@ foreach(level ${WANDER_SHIPPED_LEVELS})
   # the bound on time only cuts a slow build's search short, which can only find less.
   add_test(NAME levels.explore.${name}
            COMMAND wander-level explore ${level} ${folder}/${name}.solution
-                   --known ${folder}/${name}.known --passes 2000000 --seconds 40)
+                   --known ${folder}/${name}.known --passes 2000000 --seconds 20)
   set_tests_properties(levels.explore.${name} PROPERTIES LABELS levels TIMEOUT 300)
 endforeach()
 

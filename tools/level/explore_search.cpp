@@ -21,8 +21,11 @@ constexpr int kMostIdlePasses = 64;
 // A trap found by the search is checked by a search of its own from there, with narrow cells and
 // one life: it is reported only when that search takes every state within this many passes and
 // finds no finish. A state with room to roam that search cannot settle is not reported.
-constexpr std::int64_t kTrapCheckPasses = 150'000;
-constexpr std::int64_t kAllTrapChecksPasses = 2'000'000;  // for all the traps of one search
+constexpr std::int64_t kFirstTrapCheckPasses = 5'000;
+constexpr std::int64_t kTrapCheckPasses = 100'000;
+constexpr std::int64_t kAllTrapChecksPasses = 600'000;  // for all the traps of one search
+// The checks may take as long again as the search itself was allowed.
+constexpr double kChecksTimeShare = 1.0;
 
 // What a pass's Update needs to go on from a state; the effect sprites are left out (they never
 // feed back into play).
@@ -108,7 +111,7 @@ class Search {
   // is cut by its budget.
   // kDoomed: every line of play ends in the figure's death, which is no trap either.
   enum class Escape { kYes, kNo, kDoomed, kUnknown };
-  Escape CheckTrap(const Snapshot& from);
+  Escape CheckTrap(const Snapshot& from, std::int64_t budget);
 
  private:
   Snapshot Save() {
@@ -200,6 +203,12 @@ class Search {
     Engine::Update(world_, o.up, o.down, o.left, o.right, o.giveup);
     ++passes_run_;
   }
+
+  double Elapsed() const {
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started_;
+    return spent.count();
+  }
+  bool ChecksOutOfTime() const { return Elapsed() >= limits_.seconds * (1.0 + kChecksTimeShare); }
 
   bool OutOfBudget() const {
     if (passes_run_ >= limits_.passes) return true;
@@ -351,11 +360,11 @@ std::vector<Press> Search::ScriptTo(std::int32_t id, std::int64_t last_pass,
 }
 
 // With wide and with narrow cells, as the main search: either may find what the other misses.
-Search::Escape Search::CheckTrap(const Snapshot& from) {
+Search::Escape Search::CheckTrap(const Snapshot& from, std::int64_t budget) {
   Escape escape = Escape::kNo;
   for (const float width : {4.0f, 1.0f}) {
     ExploreLimits limits = limits_;
-    limits.passes = kTrapCheckPasses;
+    limits.passes = budget;
     limits.cell_width = width;
     limits.horizon = from.tick + 20'000;
     Search check(world_, limits, true);
@@ -364,7 +373,7 @@ Search::Escape Search::CheckTrap(const Snapshot& from) {
     check.AddNode(check.Save(), check.KeyOf(), -1, from.tick, kNoKeys);
     bool cut = false;
     while (!check.open_.empty() && check.finish_pass_ < 0) {
-      if (check.passes_run_ >= limits.passes) {
+      if (check.passes_run_ >= limits.passes || ChecksOutOfTime()) {
         cut = true;
         break;
       }
@@ -482,11 +491,24 @@ void Search::Analyse(ExploreResult& result) {
     d.state = static_cast<std::int32_t>(i);
     result.dead_ends.push_back(d);
   }
-  std::erase_if(result.dead_ends, [&](const DeadEnd& d) {
-    // Past the checks' budget a trap stays unknown, and unknown is not reported.
-    if (check_passes_ >= kAllTrapChecksPasses) return true;
-    return CheckTrap(nodes_[static_cast<std::size_t>(d.state)].snapshot) != Escape::kNo;
-  });
+  // Small traps settle within a small budget; only what is left unknown gets the large one.
+  std::vector<Escape> escapes(result.dead_ends.size(), Escape::kUnknown);
+  for (const std::int64_t budget : {kFirstTrapCheckPasses, kTrapCheckPasses}) {
+    for (std::size_t d = 0; d < escapes.size(); ++d) {
+      // Past the checks' budget a trap stays unknown, and unknown is not reported.
+      if (escapes[d] != Escape::kUnknown || check_passes_ >= kAllTrapChecksPasses ||
+          ChecksOutOfTime()) {
+        continue;
+      }
+      escapes[d] = CheckTrap(
+          nodes_[static_cast<std::size_t>(result.dead_ends[d].state)].snapshot, budget);
+    }
+  }
+  std::size_t kept = 0;
+  for (std::size_t d = 0; d < escapes.size(); ++d) {
+    if (escapes[d] == Escape::kNo) result.dead_ends[kept++] = std::move(result.dead_ends[d]);
+  }
+  result.dead_ends.resize(kept);
   for (DeadEnd& d : result.dead_ends) d.script = ScriptTo(d.state);
   std::sort(result.dead_ends.begin(), result.dead_ends.end(),
             [](const DeadEnd& a, const DeadEnd& b) { return a.pass < b.pass; });

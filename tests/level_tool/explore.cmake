@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # explore on a small level: it finds the finish, whose script verify replays to the very pass,
 # and the dead end of a figure that jumps into the gate while it is open and is shut in by it;
-# with those listed as known, it is content.
-execute_process(COMMAND ${TOOL} explore ${LEVEL} --seconds 20 RESULT_VARIABLE status
+# with those listed as known, it is content. No bound on time: the result must not depend on
+# the machine.
+execute_process(COMMAND ${TOOL} explore ${LEVEL} --seconds 1000 RESULT_VARIABLE status
                 OUTPUT_VARIABLE out)
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "explore exited with ${status}, not 1:\n${out}")
@@ -28,7 +29,7 @@ foreach(finding ${findings})
   string(APPEND known "${finding}\n")
 endforeach()
 file(WRITE ${WORK}/all.known "${known}")
-execute_process(COMMAND ${TOOL} explore ${LEVEL} --seconds 20 --known ${WORK}/all.known
+execute_process(COMMAND ${TOOL} explore ${LEVEL} --seconds 1000 --known ${WORK}/all.known
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE out)
 if(NOT status EQUAL 0 OR NOT out MATCHES "\\[dead-end 6 4, known\\]")

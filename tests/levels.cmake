@@ -1,5 +1,6 @@
-# The shipped levels: each one's solution reaches its exit, the explorer finds nothing new, the whole game is won in one run of
-# full-game.solution, and the level tool has no warning about any of them.
+# The shipped levels: each one's solution reaches its exit, the explorer finds nothing new, the
+# whole game is won in one run of full-game.solution, and the level tool has no warning about
+# any of them.
 file(GLOB WANDER_SHIPPED_LEVELS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/*.txt
      ${CMAKE_SOURCE_DIR}/assets/levels/*.tmj)
 foreach(level ${WANDER_SHIPPED_LEVELS})

@@ -12,6 +12,7 @@
 
 #include "flow/engine.h"
 #include "level/tile_kinds.h"
+#include "player/player.h"
 
 namespace wander::level_tool {
 namespace {

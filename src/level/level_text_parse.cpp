@@ -105,9 +105,26 @@ class TextParser {
       Expect(line, words, 1);
       return ReadGrid(i, verb == "back" ? back_ : front_, verb);
     } else {
+      // A grid with more rows than the size gives: its extra row comes where a statement
+      // should.
+      if (last_grid_ != nullptr && last_grid_end_ + 1 == i && words.size() == 1 &&
+          line.text.size() == static_cast<std::size_t>(width_) * cell_width_) {
+        Fail(line.number, words[0].column,
+             "the " + last_grid_name_ + " grid has more rows than the " + std::to_string(height_) +
+                 " of the size statement (line " + std::to_string(size_line_) +
+                 "): this would be its row " + std::to_string(height_));
+      }
       Fail(line.number, words[0].column, "unknown statement " + Quoted(verb));
     }
     return i;
+  }
+
+  static bool IsStatementWord(std::string_view word) {
+    for (const std::string_view statement :
+         {"size", "layer", "key", "cell-width", "flag", "trailing", "back", "front"}) {
+      if (word == statement) return true;
+    }
+    return false;
   }
 
   void Expect(const Line& line, const std::vector<Word>& words, std::size_t count) const {
@@ -266,6 +283,21 @@ class TextParser {
     }
     grid.rows.assign(lines_.begin() + static_cast<std::ptrdiff_t>(i + 1),
                      lines_.begin() + static_cast<std::ptrdiff_t>(i + 1 + rows));
+    // A grid with fewer rows than the size gives takes the next statement for its last row.
+    for (std::size_t r = 0; r < rows; ++r) {
+      const std::vector<Word> words = SplitWords(grid.rows[r].text);
+      if (!words.empty() && IsStatementWord(words[0].text) &&
+          grid.rows[r].text.size() != static_cast<std::size_t>(width_) * cell_width_) {
+        Fail(grid.rows[r].number, words[0].column,
+             "the " + std::string(which) + " grid has only " + std::to_string(r) + " of the " +
+                 std::to_string(rows) + " rows of the size statement (line " +
+                 std::to_string(size_line_) + "), and " + Quoted(words[0].text) +
+                 " is no row");
+      }
+    }
+    last_grid_ = &grid;
+    last_grid_name_ = std::string(which);
+    last_grid_end_ = i + rows;
     return i + rows;
   }
 
@@ -374,6 +406,9 @@ class TextParser {
   std::vector<const Key*> key_order_;
   std::array<int, 256> fast_keys_{};
   Grid back_, front_;
+  const Grid* last_grid_ = nullptr;  // the grid read last, its name and its last line's index
+  std::string last_grid_name_;
+  std::size_t last_grid_end_ = 0;
   std::vector<Flag> flags_;
   std::vector<std::uint8_t> trailing_;
 };

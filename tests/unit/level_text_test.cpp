@@ -133,6 +133,12 @@ TEST(LevelText, FaultsNameTheirLineAndColumn) {
       {"size 3 1\nkey c coin layer 1 x\n", "2:20", "unexpected 'x' after the key statement"},
       {"back\n", "1:1", "the size must come before the grids"},
       {"size 3 2\nback\n...\n", "4", "the file ends inside the back grid: it has 1 of its 2 rows"},
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n...\n...\nfront\n.S.\n",
+       "7:1", "the back grid has more rows than the 1 of the size statement (line 1): this would be "
+              "its row 1"},
+      {"size 3 2\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n...\nfront\n.S.\n...\n",
+       "7:1", "the back grid has only 1 of the 2 rows of the size statement (line 1), and 'front' is "
+              "no row"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nback\n..x\nfront\n.S.\n", "5:3",
        "unknown key 'x'"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n....\nfront\n.S.\n", "6:4",

@@ -15,7 +15,6 @@ namespace wander {
 // The figure's record is player/'s (player/player.h); the world only holds figures.
 struct TPlayer;
 
-// Game states.
 enum GameState : std::int32_t {
   kWaiting = 0,
   kPlaying = 1,

@@ -42,6 +42,11 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
 }  // namespace
 
 Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -100,26 +105,25 @@ Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) 
 
 Picture ReadPng(const std::string& path) { return DecodePng(ReadFile(path), path); }
 
-void WritePng(const std::string& path, const Picture& picture, int scale) {
+std::vector<std::uint8_t> EncodePng(const Picture& picture, int scale, const std::string& name) {
   if (scale < 1 || picture.width < 1 || picture.height < 1) {
-    throw Error(path, "nothing to write");
+    throw Error(name, "nothing to write");
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) throw Error(path, std::string("cannot write: ") + std::strerror(errno));
+  std::vector<std::uint8_t> bytes;
   Fault fault;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fault, OnError, OnWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
-    throw Error(path, "cannot start the PNG encoder");
+    throw Error(name, "cannot start the PNG encoder");
   }
   const auto out_width = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(scale);
   std::vector<std::uint8_t> row(out_width * 4u);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    throw Error(path, "cannot write the PNG picture: " + fault.text);
+    throw Error(name, "cannot write the PNG picture: " + fault.text);
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &bytes, WriteToMemory, nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(out_width),
                static_cast<png_uint_32>(picture.height * scale), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -133,7 +137,17 @@ void WritePng(const std::string& path, const Picture& picture, int scale) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) throw Error(path, "cannot write: disk full?");
+  return bytes;
+}
+
+void WritePng(const std::string& path, const Picture& picture, int scale) {
+  const std::vector<std::uint8_t> bytes = EncodePng(picture, scale, path);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  if (!file) throw Error(path, std::string("cannot write: ") + std::strerror(errno));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+      std::fflush(file.get()) != 0) {
+    throw Error(path, "cannot write: disk full?");
+  }
 }
 
 }  // namespace wander

@@ -12,7 +12,10 @@ namespace wander {
 // Decodes a PNG file into RGBA; throws wander::Error naming the file and the fault.
 Picture ReadPng(const std::string& path);
 Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name);
-// Writes RGBA pixels, scaled up by `scale` with hard pixel edges; throws wander::Error.
+// RGBA pixels as the bytes of a PNG file, scaled up by `scale` with hard pixel edges; throws
+// wander::Error naming `name`.
+std::vector<std::uint8_t> EncodePng(const Picture& picture, int scale, const std::string& name);
+// Writes them as a PNG file; throws wander::Error.
 void WritePng(const std::string& path, const Picture& picture, int scale = 1);
 
 }  // namespace wander

@@ -10,7 +10,6 @@ namespace wander {
 struct World;
 struct TTile;
 
-// Figure actions.
 enum Action : std::int32_t {
   kFinished = -1,
   kWalking = 0,
@@ -49,7 +48,6 @@ struct TPlayer {
   // One tick of movement for every figure of world.players.
   static int Update(World& world);
 
-  // One tick of this figure.
   int UpdateOne(World& world);
   int Die(World& world);
   // Tests the figure at a trial position with the probe set of its action; adds the front

@@ -1,13 +1,12 @@
 #include "atlas.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
 
 #include "error.h"
 #include "layout.h"
+#include "platform/atomic_write.h"
 #include "platform/files.h"
 #include "platform/png.h"
 
@@ -146,18 +145,9 @@ Atlas BuildAtlas(const std::string& art_dir) {
 }
 
 void WritePngWhole(const std::string& path, const Picture& picture, int scale) {
-  const std::string partial = path + ".partial";
-  try {
-    WritePng(partial, picture, scale);
-  } catch (const Error& e) {
-    std::remove(partial.c_str());
-    throw Error(path, e.message());  // the reader asked for `path`, not our temporary name
-  }
-  if (std::rename(partial.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::remove(partial.c_str());
-    throw Error(path, "cannot write: " + reason);
-  }
+  const std::vector<std::uint8_t> bytes = EncodePng(picture, scale, path);
+  WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                              bytes.size()));
 }
 
 }  // namespace wander::art

@@ -51,3 +51,19 @@ endforeach()
 get_property(browser_tests DIRECTORY PROPERTY TESTS)
 set_tests_properties(${browser_tests} PROPERTIES LABELS web TIMEOUT 120
                      ENVIRONMENT "WANDER_NODE_MODULES=${WANDER_NPM_DIR}/node_modules")
+
+# wander-sim itself compiled to WebAssembly and run by node: its traces of every shipped level's
+# solution and of random play must be the desktop wander-sim's, byte for byte, so the page runs
+# the very game of the desktop (32-bit sizes, the float arithmetic, the loaders).
+file(GLOB sim_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/sim/*.cpp)
+add_executable(wander_sim_node ${sim_sources})
+target_link_libraries(wander_sim_node PRIVATE wander_core wander_warnings)
+set_target_properties(wander_sim_node PROPERTIES OUTPUT_NAME wander-sim SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node
+                      CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
+target_link_options(wander_sim_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
+                    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+add_test(NAME web.same_traces
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/same_traces.sh ${CMAKE_SOURCE_DIR}
+                 ${WANDER_HOST_BUILD} $<TARGET_FILE:wander_sim_node>)
+set_tests_properties(web.same_traces PROPERTIES LABELS web TIMEOUT 600)

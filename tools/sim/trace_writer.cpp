@@ -1,6 +1,6 @@
 #include "trace_writer.h"
 
-#include <charconv>
+#include "float_text.h"
 
 #include "player/player.h"
 
@@ -10,11 +10,7 @@ namespace {
 void Put(std::string& out, std::int64_t value) { out += std::to_string(value); }
 
 // The shortest text that reads back as the very same 32-bit float.
-void Put(std::string& out, float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.append(text, result.ptr);
-}
+void Put(std::string& out, float value) { AppendShortest(out, value); }
 
 template <typename... Values>
 void PutArray(std::string& out, Values... values) {

@@ -48,8 +48,9 @@ void AppendShortestByPrintf(std::string& out, float value) {
   const int exponent = std::atoi(text + e + 1);
   const int length = static_cast<int>(mantissa.size());
 
-  std::string scientific = mantissa.substr(0, 1);
-  if (length > 1) scientific += "." + mantissa.substr(1);
+  // Built with append throughout: GCC 12 warns falsely (-Wrestrict) on "." + string.
+  std::string scientific(1, mantissa.front());
+  if (length > 1) scientific.append(1, '.').append(mantissa, 1);
   const int magnitude = std::abs(exponent);
   scientific += exponent < 0 ? "e-" : "e+";
   if (magnitude < 10) scientific += '0';
@@ -57,7 +58,7 @@ void AppendShortestByPrintf(std::string& out, float value) {
 
   std::string fixed;
   if (exponent < 0) {
-    fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    fixed.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(mantissa);
   } else if (length <= exponent + 1) {
     // A whole number in fixed style is written exactly, every digit, not padded with zeros;
     // it has as many digits either way.
@@ -65,8 +66,8 @@ void AppendShortestByPrintf(std::string& out, float value) {
     std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
     fixed = whole;
   } else {
-    fixed = mantissa.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-            mantissa.substr(static_cast<std::size_t>(exponent + 1));
+    const auto point = static_cast<std::size_t>(exponent + 1);
+    fixed.append(mantissa, 0, point).append(1, '.').append(mantissa, point);
   }
   if (negative) out += '-';
   out += fixed.size() <= scientific.size() ? fixed : scientific;

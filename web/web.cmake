@@ -31,14 +31,19 @@ add_custom_command(OUTPUT ${WANDER_SITE_DIR}/index.html
                            ${WANDER_SITE_DIR}/index.html
                    DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 
-# Packs gfx.png and maps/ of folder DIR into OUT/game.data and its loader OUT/game.js.
+# Packs gfx.png, maps/ and (if there) sounds/ of folder DIR into OUT/game.data and its loader
+# OUT/game.js.
 function(wander_pack_game name dir out)
-  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/*)
+  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/* ${dir}/sounds/*)
+  set(sounds)
+  if(IS_DIRECTORY ${dir}/sounds)
+    set(sounds ${dir}/sounds@/game/sounds)
+  endif()
   add_custom_command(OUTPUT ${out}/game.data ${out}/game.js
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
                      COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
                              python3 ${WANDER_FILE_PACKAGER} ${out}/game.data
-                             --preload ${dir}/gfx.png@/game/gfx.png ${dir}/maps@/game/maps
+                             --preload ${dir}/gfx.png@/game/gfx.png ${dir}/maps@/game/maps ${sounds}
                              --js-output=${out}/game.js
                      DEPENDS ${dir}/gfx.png ${maps} ${ARGN}
                      COMMENT "Packing the game folder ${name}")

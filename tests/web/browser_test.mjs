@@ -71,8 +71,8 @@ const cases = {
     check(Math.abs(rate - 50) <= 1, `${rate.toFixed(2)} passes a second, not 50`);
   },
 
-  // ArrowRight spawns a figure, Backspace gives it up: the page then shows what wander-sim shows
-  // for the same presses.
+  // ArrowRight spawns a figure, Backspace gives it up: the page then shows and sounds what
+  // wander-sim shows and sounds for the same presses.
   'arrow-right': async ({ page }) => {
     await until(page, passesAtLeast, 5);
     await page.keyboard.press('ArrowRight');
@@ -95,6 +95,11 @@ const cases = {
     check(last.presses.length === 2 && last.presses[1].giveup === 1,
           `one Backspace press, not ${JSON.stringify(last.presses)}`);
     compareWithSim([last], last.presses);
+    // The sound of all those passes (a new game, a spawn, a landing, ...) is wander-sim's too.
+    const heard = simulate(options.sim, options.game, last.presses, [], last.passes);
+    check(heard.status === 0, `wander-sim --audio failed: ${heard.stderr}`);
+    check(heard.sound === last.sound, `the page's sound hashes to ${last.sound}, ` +
+          `wander-sim's to ${heard.sound}`);
   },
 
   // A held key's auto-repeat is no press; letting go and pressing again is the next one.

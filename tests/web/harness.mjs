@@ -94,7 +94,8 @@ export async function reading(page) {
     for (let i = 0; i < data.length; i += 0x8000) {
       text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
     }
-    return { passes: Module.passes, presses: Module.presses, pixels: btoa(text) };
+    return { passes: Module.passes, presses: Module.presses, sound: Module.soundHash,
+             pixels: btoa(text) };
   });
   return { ...r, pixels: Buffer.from(r.pixels, 'base64') };
 }
@@ -146,16 +147,31 @@ export function decodePng(file) {
   return { width, height, pixels: out };
 }
 
+// FNV-1a over the bytes of a WAV file's samples (its data chunk), as the page hashes its sound.
+export function soundHash(file) {
+  const bytes = fs.readFileSync(file);
+  let offset = 12;
+  while (offset + 8 <= bytes.length && bytes.toString('latin1', offset, offset + 4) !== 'data') {
+    offset += 8 + bytes.readUInt32LE(offset + 4);
+  }
+  const data = bytes.subarray(offset + 8, offset + 8 + bytes.readUInt32LE(offset + 4));
+  let hash = 2166136261;
+  for (const byte of data) hash = Math.imul(hash ^ byte, 16777619) >>> 0;
+  return hash;
+}
+
 // Runs wander-sim on `game` with the presses of `presses` (the page's record) and returns the
-// pictures after the given passes (0-based) at scale 1, and what it printed.
-export function simulate(sim, game, presses, shots) {
+// pictures after the given passes (0-based) at scale 1, what it printed, and with `passes` the
+// hash of the sound of that many passes.
+export function simulate(sim, game, presses, shots, passes) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wander-sim-'));
   try {
     const script = presses.map((p) => `${p.pass} ${'U'.repeat(p.up)}${'D'.repeat(p.down)}` +
                                       `${'L'.repeat(p.left)}${'R'.repeat(p.right)}${'X'.repeat(p.giveup)}`);
     fs.writeFileSync(path.join(work, 'keys.txt'), script.join('\n') + '\n');
     const args = ['--dir', game, '--input', path.join(work, 'keys.txt'), '--scale', '1',
-                  '--passes', String(Math.max(0, ...shots) + 1)];
+                  '--passes', String(passes || Math.max(0, ...shots) + 1)];
+    if (passes) args.push('--audio', path.join(work, 'sound.wav'));
     for (const pass of shots) args.push('--shot', `${pass}:${path.join(work, `${pass}.png`)}`);
     const run = spawnSync(sim, args, { encoding: 'utf8' });
     const pictures = new Map();
@@ -163,7 +179,8 @@ export function simulate(sim, game, presses, shots) {
       const file = path.join(work, `${pass}.png`);
       if (fs.existsSync(file)) pictures.set(pass, decodePng(file).pixels);
     }
-    return { status: run.status, stderr: run.stderr, pictures };
+    const sound = passes ? soundHash(path.join(work, 'sound.wav')) : undefined;
+    return { status: run.status, stderr: run.stderr, pictures, sound };
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }

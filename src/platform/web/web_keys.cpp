@@ -18,7 +18,8 @@ std::optional<Key> GameKey(const char* code) {
                                     {"ArrowUp", Key::Up},
                                     {"ArrowRight", Key::Right},
                                     {"ArrowDown", Key::Down},
-                                    {"Backspace", Key::GiveUp}};
+                                    {"Backspace", Key::GiveUp},
+                                    {"KeyM", Key::Mute}};
   for (const Named& named : kKeys) {
     if (std::strcmp(code, named.code) == 0) return named.key;
   }

@@ -28,8 +28,10 @@ EM_JS(void, CallPage, (const char* hook, const char* text), {
   if (Module[name]) Module[name](text ? UTF8ToString(text) : undefined);
 });
 
-EM_JS(void, TellPass, (double passes, int up, int down, int left, int right, int giveup), {
+EM_JS(void, TellPass,
+      (double passes, int up, int down, int left, int right, int giveup, double sound_hash), {
   Module['passes'] = passes;
+  Module['soundHash'] = sound_hash;
   if (passes === 1) Module['firstPassMs'] = performance.now();  // for measuring the load
   if (up || down || left || right || giveup) {
     if (!Module['presses']) Module['presses'] = [];
@@ -58,8 +60,8 @@ void ShowFault(const std::string& message) { CallPage("onFault", message.c_str()
 
 void ShowEnded() { CallPage("onEnded", nullptr); }
 
-void ReportPass(std::int64_t passes, const PassPresses& p) {
-  TellPass(static_cast<double>(passes), p.up, p.down, p.left, p.right, p.giveup);
+void ReportPass(std::int64_t passes, const PassPresses& p, std::uint32_t sound_hash) {
+  TellPass(static_cast<double>(passes), p.up, p.down, p.left, p.right, p.giveup, sound_hash);
 }
 
 void RunFrames(std::function<bool(double now_ms)> frame) {

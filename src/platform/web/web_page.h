@@ -28,9 +28,10 @@ void ShowEnded();
 struct PassPresses {
   int up = 0, down = 0, left = 0, right = 0, giveup = 0;
 };
-// After each pass: the passes run so far, and the presses this pass took when there were any.
-// Lets a watcher of the page follow the game.
-void ReportPass(std::int64_t passes, const PassPresses& presses);
+// After each pass: the passes run so far, the presses this pass took when there were any, and
+// a hash of every sound frame mixed so far (FNV-1a over the 16-bit samples' bytes). Lets a
+// watcher of the page follow the game.
+void ReportPass(std::int64_t passes, const PassPresses& presses, std::uint32_t sound_hash);
 
 // Calls `frame` at every animation frame of the page, with the frame's time in milliseconds,
 // until it returns false. Returns at once; the frames come after main() has returned.

@@ -1,0 +1,38 @@
+#include "platform/web/web_audio.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+namespace wander::web {
+namespace {
+
+// Module.audioContext is made by the page at the player's first key or click.
+EM_JS(void, QueueFrames, (const std::int16_t* frames, int count), {
+  var context = Module['audioContext'];
+  if (!context || context.state !== 'running') return;
+  var buffer = context.createBuffer(1, count, 48000);
+  var data = buffer.getChannelData(0);
+  var first = frames >> 1;
+  for (var i = 0; i < count; ++i) data[i] = HEAP16[first + i] / 32768;
+  var source = context.createBufferSource();
+  source.buffer = buffer;
+  source.connect(context.destination);
+  // 60 ms ahead of the audio clock covers the time between animation frames; a queue that
+  // has run dry, or lies far ahead after a clock jump, starts again from there.
+  var now = context.currentTime;
+  var at = Module['audioNext'] || 0;
+  if (at < now + 0.01 || at > now + 0.5) at = now + 0.06;
+  source.start(at);
+  Module['audioNext'] = at + count / 48000;
+});
+
+}  // namespace
+
+void Audio::Queue(std::span<const std::int16_t> frames) {
+  // Silence needs no buffer: the queue runs dry and the next sound starts afresh.
+  if (std::all_of(frames.begin(), frames.end(), [](std::int16_t s) { return s == 0; })) return;
+  QueueFrames(frames.data(), static_cast<int>(frames.size()));
+}
+
+}  // namespace wander::web

@@ -2,7 +2,8 @@
 # One end-to-end test of the real game in a real window on a virtual X server of its own.
 #   window_test.sh CASE WANDER TOOL CLOSER
 # CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display
-#       | sound | mute | no-audio | resize | fullscreen | pause | pad | pad-quit | help.
+#       | sound | mute | no-audio | resize | fullscreen | pause | focus-pause | pad | pad-quit
+#       | help.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1
@@ -302,6 +303,22 @@ case "$case_name" in
     wait_for shots_a_second_apart moving || fail "P again did not let the game go on"
     xdotool key p
     wait_for shots_a_second_apart still || fail "P did not stop the game a second time"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  focus-pause)
+    # Losing the focus pauses (the setting's default), and getting it back stays paused.
+    printf '[game]\npause_on_focus_loss = on\n' >"$work/settings.ini"
+    start_xvfb; start_game; find_window
+    xdotool key Right
+    wait_for shot_shows no-prompt || fail "Right did not spawn a figure"
+    wait_for shots_a_second_apart moving || fail "the figure does not move"
+    # Hidden and shown again: the window lost the focus and has it back.
+    xdotool windowunmap --sync "$wid" && xdotool windowmap --sync "$wid" || fail "cannot hide and show the window"
+    timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+    wait_for shots_a_second_apart still || fail "losing the focus did not pause"
+    xdotool key p
+    wait_for shots_a_second_apart moving || fail "P did not let the game go on"
     xdotool keydown Escape
     expect_exit 0
     ;;

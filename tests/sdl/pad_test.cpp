@@ -20,6 +20,12 @@ class Pads : public testing::Test {
   SdlVideo video_{true};
   SdlKeys keys_{NoKeys()};
 
+  // What the game's pass sees: the events taken in, then the count.
+  int Count(Key key) {
+    keys_.Pump();
+    return keys_.KeyPressCount(key);
+  }
+
   std::unique_ptr<VirtualPad> Plug(const char* name) {
     auto pad = std::make_unique<VirtualPad>(name);
     keys_.Pump();
@@ -31,26 +37,26 @@ TEST_F(Pads, AButtonIsOnePressHoweverLongItIsHeld) {
   auto pad = Plug("pad one");
   ASSERT_EQ(keys_.pad_count(), 1);
   pad->SetButton(PadButton::South, true);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Up), 1);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Up), 0);  // still held: no more presses
+  EXPECT_EQ(Count(Key::Up), 1);
+  EXPECT_EQ(Count(Key::Up), 0);  // still held: no more presses
   pad->SetButton(PadButton::South, false);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Up), 0);
+  EXPECT_EQ(Count(Key::Up), 0);
   pad->SetButton(PadButton::South, true);
   pad->SetButton(PadButton::South, false);
   pad->SetButton(PadButton::East, true);
   pad->SetButton(PadButton::DpadRight, true);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Up), 1);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Down), 1);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Right), 1);
+  EXPECT_EQ(Count(Key::Up), 1);
+  EXPECT_EQ(Count(Key::Down), 1);
+  EXPECT_EQ(Count(Key::Right), 1);
   // A direction held by the D-pad and then the stick too is still one press.
   pad->SetAxis(PadAxis::LeftX, 30000);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Right), 0);
+  EXPECT_EQ(Count(Key::Right), 0);
   pad->SetButton(PadButton::Start, true);
   pad->SetButton(PadButton::North, true);
   pad->SetButton(PadButton::West, true);
   keys_.Pump();
   EXPECT_EQ(keys_.TakePresses(Control::Pause), 1);
-  EXPECT_EQ(keys_.KeyPressCount(Key::GiveUp), 1);
+  EXPECT_EQ(Count(Key::GiveUp), 1);
 }
 
 TEST_F(Pads, TheStickPressesPastItsDeadZoneOncePerPush) {
@@ -72,13 +78,13 @@ TEST_F(Pads, TheStickPressesPastItsDeadZoneOncePerPush) {
   };
   for (const Step& s : steps) {
     pad->SetAxis(PadAxis::LeftX, s.x);
-    EXPECT_EQ(keys_.KeyPressCount(Key::Right), s.right) << s.x;
-    EXPECT_EQ(keys_.KeyPressCount(Key::Left), s.left) << s.x;
+    EXPECT_EQ(Count(Key::Right), s.right) << s.x;
+    EXPECT_EQ(Count(Key::Left), s.left) << s.x;
   }
   pad->SetAxis(PadAxis::LeftY, -20000);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Up), 1);
+  EXPECT_EQ(Count(Key::Up), 1);
   pad->SetAxis(PadAxis::LeftY, 20000);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Down), 1);
+  EXPECT_EQ(Count(Key::Down), 1);
 }
 
 TEST_F(Pads, TwoPadsBothPlay) {
@@ -87,7 +93,7 @@ TEST_F(Pads, TwoPadsBothPlay) {
   ASSERT_EQ(keys_.pad_count(), 2);
   one->SetButton(PadButton::South, true);
   two->SetButton(PadButton::South, true);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Up), 2);
+  EXPECT_EQ(Count(Key::Up), 2);
   one->SetButton(PadButton::Back, true);
   EXPECT_TRUE(keys_.KeyHeld(Key::Escape));
 }
@@ -98,7 +104,7 @@ TEST_F(Pads, UnpluggingAPadLetsGoOfWhatItHeld) {
   one->SetButton(PadButton::Back, true);  // Back held quits
   two->SetButton(PadButton::DpadLeft, true);
   EXPECT_TRUE(keys_.KeyHeld(Key::Escape));
-  EXPECT_EQ(keys_.KeyPressCount(Key::Left), 1);
+  EXPECT_EQ(Count(Key::Left), 1);
   one.reset();
   keys_.Pump();
   EXPECT_EQ(keys_.pad_count(), 1);
@@ -108,7 +114,7 @@ TEST_F(Pads, UnpluggingAPadLetsGoOfWhatItHeld) {
   two->SetButton(PadButton::DpadLeft, true);
   auto three = Plug("pad three");
   three->SetButton(PadButton::DpadLeft, true);
-  EXPECT_EQ(keys_.KeyPressCount(Key::Left), 2);
+  EXPECT_EQ(Count(Key::Left), 2);
 }
 
 TEST_F(Pads, PressesDroppedForAPauseAreGoneButHoldsStay) {
@@ -117,7 +123,7 @@ TEST_F(Pads, PressesDroppedForAPauseAreGoneButHoldsStay) {
   pad->SetButton(PadButton::Back, true);
   keys_.Pump();
   keys_.DropPresses();
-  EXPECT_EQ(keys_.KeyPressCount(Key::Right), 0);
+  EXPECT_EQ(Count(Key::Right), 0);
   EXPECT_TRUE(keys_.KeyHeld(Key::Escape));
 }
 

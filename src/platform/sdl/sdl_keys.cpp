@@ -150,7 +150,8 @@ void SdlKeys::Pump() {
 }
 
 int SdlKeys::KeyPressCount(Key key) {
-  Pump();
+  // The pass's first query (KeyHeld, at the top of the loop) took in the waiting events a
+  // moment ago; pumping again for each count costs a tenth of the game's CPU for nothing.
   return state_.TakePressCount(key);
 }
 

@@ -31,7 +31,8 @@ class SdlKeys : public KeyInput {
   SdlKeys(const SdlKeys&) = delete;
   SdlKeys& operator=(const SdlKeys&) = delete;
 
-  // Each query first takes in the window events that are waiting.
+  // KeyHeld and CloseRequested first take in the window events that are waiting;
+  // KeyPressCount counts what has been taken in (the loop asks KeyHeld first in every pass).
   int KeyPressCount(Key key) override;
   bool KeyHeld(Key key) override;
   bool CloseRequested() override;

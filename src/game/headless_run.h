@@ -9,6 +9,7 @@
 
 #include "error.h"
 #include "game/input_script.h"
+#include "game/level_select.h"
 #include "level/level_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
@@ -25,7 +26,8 @@ class HeadlessRun {
   using AfterPass =
       std::function<void(std::int64_t pass, const KeyCounts& keys, const World&, const Canvas&)>;
 
-  // Builds the level list of `store` and asks for a new game, as the program does at start.
+  // Builds the level list of `store` and asks for a new game, as the program does at start: at
+  // the script's start level if it names one, with its level select's reach.
   // Without cell images (no gfx.png) the frame draws no cells.
   HeadlessRun(std::shared_ptr<const LevelStore> store, InputScript script, CellImages images = {});
 
@@ -50,6 +52,7 @@ class HeadlessRun {
   World world_;
   std::unique_ptr<Canvas> canvas_;
   ScriptedKeys keys_;
+  LevelSelect select_;
   std::optional<Error> level_list_error_;  // an empty level list fails the first load
   std::int64_t passes_done_ = 0;
   bool drawing_ = true;

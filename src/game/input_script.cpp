@@ -28,6 +28,32 @@ void AddPress(int& count) {
 
 }  // namespace
 
+template <typename Fail>
+void InputScript::ParseHeading(std::string_view line, const Fail& fail) {
+  if (!entries_.empty()) throw fail("\"" + std::string(line) + "\" belongs before the passes");
+  std::size_t space = 0;
+  while (space < line.size() && !IsBlank(line[space])) ++space;
+  const std::string_view word = line.substr(0, space);
+  const std::string_view value = Trim(line.substr(space));
+  if (word == "levels") {
+    if (value.empty() || value.find_first_of(" \t") != std::string_view::npos) {
+      throw fail("expected \"levels KEY\"");
+    }
+    level_key_ = std::string(value);
+    return;
+  }
+  if (word != "start" && word != "reach") {
+    throw fail("unknown line \"" + std::string(word) + "\": expected levels, start, reach or a pass");
+  }
+  std::int32_t number = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9' || number > 99999) throw fail("expected \"" + std::string(word) + " N\", N a level number");
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1) throw fail("expected \"" + std::string(word) + " N\", N a level number");
+  (word == "start" ? start_level_ : reach_) = number;
+}
+
 InputScript InputScript::Parse(std::string_view text, const std::string& name) {
   InputScript script;
   std::int64_t previous = 0;  // the pass of the line before
@@ -41,6 +67,10 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     if (line.empty()) continue;
 
     auto fail = [&](const std::string& reason) { return Error(name, line_number, 0, reason); };
+    if (line[0] >= 'a' && line[0] <= 'z') {
+      script.ParseHeading(line, fail);
+      continue;
+    }
     // "+N" counts from the pass of the line before (from pass 0 on the first line).
     const bool relative = line.front() == '+';
     std::size_t i = relative ? 1 : 0;
@@ -79,9 +109,11 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
         case 'L': AddPress(counts.left); break;
         case 'R': AddPress(counts.right); break;
         case 'X': AddPress(counts.giveup); break;
+        case '>': AddPress(counts.next_level); break;
+        case '<': AddPress(counts.previous_level); break;
         default:
           if (IsBlank(key)) throw fail("the keys of a pass are written together, as in \"UD\"");
-          throw fail(std::string("unknown key '") + key + "': keys are U, D, L, R and X");
+          throw fail(std::string("unknown key '") + key + "': keys are U, D, L, R, X, > and <");
       }
     }
   }
@@ -107,6 +139,8 @@ int ScriptedKeys::KeyPressCount(Key key) {
     case Key::Left: count = &pending_.left; break;
     case Key::Right: count = &pending_.right; break;
     case Key::GiveUp: count = &pending_.giveup; break;
+    case Key::PageDown: count = &pending_.next_level; break;
+    case Key::PageUp: count = &pending_.previous_level; break;
     case Key::Escape:
     case Key::Mute: return 0;  // scripts neither quit nor mute
   }

@@ -3,10 +3,16 @@
 // run without a window (wander-sim, the level tool's verify, the fuzzer).
 //
 // Text, one `PASS KEYS` a line: PASS a decimal pass number (0 is the first pass), KEYS one or
-// more of U, D, L, R, each one press of that arrow, and X, one press of the give-up key. `#` starts a comment; blank lines are
+// more of U, D, L, R, each one press of that arrow, X, one press of the give-up key, and > and
+// <, one step of the level select (PageDown, PageUp). `#` starts a comment; blank lines are
 // ignored. Pass numbers never go down; several lines for one pass add up. `+N KEYS` is N passes
 // after the line before (after pass 0 on the first line), so that changing one timing does not
 // shift every later line.
+//
+// A recording of play begins with lines that say what it was made with, before any pass:
+//   levels KEY   the game folder's level-list key (game/progress.h)
+//   start N      the level the game started at (1-based)
+//   reach N      the highest level the level select could choose
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +30,8 @@ struct KeyCounts {
   int left = 0;
   int right = 0;
   int giveup = 0;
+  int next_level = 0;      // '>', PageDown: the level select
+  int previous_level = 0;  // '<', PageUp
   bool operator==(const KeyCounts&) const = default;
 };
 
@@ -38,12 +46,23 @@ class InputScript {
   // The last pass the script names, or -1 for a script without presses.
   std::int64_t LastPass() const { return entries_.empty() ? -1 : entries_.back().pass; }
 
+  // From the lines above the passes: empty or 0 when the script does not say.
+  const std::string& level_key() const { return level_key_; }
+  std::int32_t start_level() const { return start_level_; }
+  std::int32_t reach() const { return reach_; }
+
  private:
   struct Entry {
     std::int64_t pass;
     KeyCounts keys;
   };
+  template <typename Fail>
+  void ParseHeading(std::string_view line, const Fail& fail);
+
   std::vector<Entry> entries_;  // one per named pass, ascending
+  std::string level_key_;
+  std::int32_t start_level_ = 0;
+  std::int32_t reach_ = 0;
 };
 
 // A KeyInput that hands out the counts of the current pass; each query clears its key, as the

@@ -56,6 +56,16 @@ const std::vector<OptionRow>& OptionTable() {
          }
          o.level = value;
        }},
+      {"--record", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw UsageError("--record wants a file name");
+         o.record = v;
+       }},
+      {"--replay", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw UsageError("--replay wants a file name");
+         o.replay = v;
+       }},
       {"--config", true,
        [](Options& o, const std::string& v) {
          if (v.empty()) throw UsageError("--config wants a file name");
@@ -111,6 +121,8 @@ std::string HelpText() {
          "                  current directory if it holds a game, else the installed one\n"
          "  --level N       start the game at level N of the folder's list\n"
          "  --mute          start with the sound off\n"
+         "  --record FILE   write the run's key presses to FILE, a script wander-sim plays\n"
+         "  --replay FILE   play the key presses of FILE instead of the keyboard's\n"
          "\n"
          "Keys (the settings file can change them):\n"
          "  Left, Right / A, D     spawn a figure, set its direction\n"
@@ -120,6 +132,7 @@ std::string HelpText() {
          "  P, Pause               pause and go on\n"
          "  F11, Alt+Enter         fullscreen and back\n"
          "  M                      sound off and on\n"
+         "  PageDown, PageUp       choose the first level, before the first spawn\n"
          "  Escape (held)          quit\n"
          "\n"
          "Gamepad:\n"
@@ -130,7 +143,8 @@ std::string HelpText() {
          "  Start                  pause and go on\n"
          "  Back (held)            quit\n"
          "\n"
-         "Settings: $XDG_CONFIG_HOME/wander/settings.ini (default ~/.config/wander/settings.ini).\n";
+         "Settings: $XDG_CONFIG_HOME/wander/settings.ini (default ~/.config/wander/settings.ini).\n"
+         "Progress: $XDG_DATA_HOME/wander/progress.ini (default ~/.local/share/wander/).\n";
 }
 
 std::string VersionText() { return std::string("wander ") + WANDER_VERSION + "\n"; }

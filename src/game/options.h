@@ -18,6 +18,8 @@ struct Options {
   std::string dir;              // --dir DIR: the game folder; empty: look for one
   int level = 0;                // --level N: start the game at level N (1-based); 0: the first
   bool mute = false;            // --mute: start with the sound off, whatever the settings say
+  std::string record;           // --record FILE: write the run's key presses as an input script
+  std::string replay;           // --replay FILE: play an input script instead of the keyboard
 };
 
 // A command line the game cannot follow; what() says why, for "wander: <what>".

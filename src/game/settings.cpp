@@ -99,6 +99,8 @@ std::array<std::vector<std::string>, kControlCount> Settings::DefaultKeys() {
   keys[Index(Control::Fullscreen)] = {"F11"};
   keys[Index(Control::Quit)] = {"Escape"};
   keys[Index(Control::Mute)] = {"M"};
+  keys[Index(Control::NextLevel)] = {"PageDown"};
+  keys[Index(Control::PreviousLevel)] = {"PageUp"};
   return keys;
 }
 

@@ -2,7 +2,10 @@
 // if it holds a game, else the installed one (game/game_folder.h). Its options are in
 // game/options.h (--help lists them); the environment it reads is SDL_VIDEODRIVER (to tell a
 // chosen off-screen driver from a missing display), WANDER_PASS_LOG (the opt-in pace log),
-// the settings file's place (game/settings.h) and WANDER_TEST_PAD (tests only).
+// WANDER_SUMMARY_LOG (an opt-in file for the run's last state, the line wander-sim ends with),
+// the places of the settings and the progress files (game/settings.h, game/progress.h) and
+// WANDER_TEST_PAD (tests only).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,12 +18,17 @@
 
 #include "error.h"
 #include "game/game_folder.h"
+#include "game/input_script.h"
+#include "game/level_select.h"
 #include "game/options.h"
 #include "game/pass.h"
 #include "game/pass_events.h"
 #include "game/pass_log.h"
+#include "game/progress.h"
+#include "game/recording.h"
 #include "game/settings.h"
 #include "game/sound_bank.h"
+#include "game/summary_line.h"
 #include "level/folder_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
@@ -49,6 +57,38 @@ struct LevelOutOfRange : std::invalid_argument {
 };
 
 void Warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+// The level list's key for the progress and the recordings; empty (no progress kept) when a
+// level cannot be read now: its load tells why, if the game gets there, once.
+std::string KeyOfLevels(const wander::World& world, const wander::LevelStore& store) {
+  try {
+    return wander::LevelListKey(world, store);
+  } catch (const wander::Error&) {
+    return "";
+  }
+}
+
+// The arrows, the give-up key and the level select as one pass reads them.
+wander::KeyCounts ReadPassKeys(wander::KeyInput& keys) {
+  wander::KeyCounts counts;
+  counts.up = keys.KeyPressCount(wander::Key::Up);
+  counts.down = keys.KeyPressCount(wander::Key::Down);
+  counts.left = keys.KeyPressCount(wander::Key::Left);
+  counts.right = keys.KeyPressCount(wander::Key::Right);
+  counts.giveup = keys.KeyPressCount(wander::Key::GiveUp);
+  counts.next_level = keys.KeyPressCount(wander::Key::PageDown);
+  counts.previous_level = keys.KeyPressCount(wander::Key::PageUp);
+  return counts;
+}
+
+void WriteSummary(const std::string& path, const std::string& line) {
+  if (path.empty()) return;
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr || std::fprintf(file, "%s\n", line.c_str()) < 0) {
+    Warn(path + ": cannot write the summary");
+  }
+  if (file != nullptr) std::fclose(file);
+}
 
 // The first key bound to a control, as the prompts print it.
 std::string PromptKey(const wander::Settings& settings, wander::Control control,
@@ -79,12 +119,36 @@ int RunGame(const wander::Options& options) {
   wander::World world;
   wander::LoadMaps(world, store);
   world.gamestate = wander::kNewGame;
-  if (options.level > 0) {
-    if (options.level > world.levelcount) {
-      throw LevelOutOfRange("--level " + std::to_string(options.level) + ": " + game_dir +
-                            " has levels 1 to " + std::to_string(world.levelcount));
-    }
-    wander::StartGameAtLevel(world, options.level);
+
+  // A replay plays its script's keys from its own start; the keyboard only quits, mutes and
+  // pauses.
+  const bool replaying = !options.replay.empty();
+  wander::InputScript script;
+  if (replaying) script = wander::InputScript::Read(options.replay);
+  const std::string level_key = KeyOfLevels(world, store);
+  if (replaying && !script.level_key().empty() && script.level_key() != level_key) {
+    Warn(options.replay + ": recorded with another level list than " + game_dir +
+         "'s; the run may differ");
+  }
+  const bool scripted_start = replaying && script.start_level() > 0;
+  const std::int32_t start_level =
+      scripted_start ? script.start_level() : std::max(options.level, 1);
+  if (start_level > world.levelcount) {
+    throw LevelOutOfRange((scripted_start ? options.replay + ": start " : "--level ") +
+                          std::to_string(start_level) + ": " + game_dir + " has levels 1 to " +
+                          std::to_string(world.levelcount));
+  }
+  if (start_level > 1) wander::StartGameAtLevel(world, start_level);
+
+  // Progress is kept from real play only, never from a replay.
+  const std::string progress_path =
+      replaying || level_key.empty() ? "" : wander::ProgressPath(options.no_config, Environment);
+  wander::ProgressKeeper progress(progress_path, level_key, Warn);
+  const std::int32_t reach = replaying ? script.reach() : progress.furthest() + 1;
+  wander::LevelSelect level_select(reach);
+  wander::Recording recording;
+  if (!options.record.empty()) {
+    recording = wander::Recording(options.record, level_key, start_level, reach);
   }
 
   wander::SdlVideo video(!Environment("SDL_VIDEODRIVER").empty());
@@ -138,8 +202,12 @@ int RunGame(const wander::Options& options) {
   wander::Canvas canvas;
   wander::Canvas paused_picture;
   bool paused = false;
-  // Escape is read as held; the close box is asked only while Escape is up.
-  while (!keys.KeyHeld(wander::Key::Escape) && !keys.CloseRequested()) {
+  wander::ScriptedKeys pass_keys;
+  std::int64_t pass = 0;  // passes of play, as wander-sim counts them: a paused one is none
+  // Escape is read as held; the close box is asked only while Escape is up. A replay ends
+  // after its last pass.
+  while (!keys.KeyHeld(wander::Key::Escape) && !keys.CloseRequested() &&
+         !(replaying && pass > script.LastPass())) {
     pass_log.PassStarts();
     if (test_pad) test_pad->Pass();
     if (keys.TakePresses(wander::Control::Fullscreen) % 2 == 1) {
@@ -166,8 +234,15 @@ int RunGame(const wander::Options& options) {
       window.Present(paused_picture);
     } else {
       sound_watch.PassStarts(world);
-      wander::RunPass(world, store, keys, canvas, images,
+      const wander::KeyCounts counts = replaying ? script.KeysOf(pass) : ReadPassKeys(keys);
+      recording.Pass(pass, counts);
+      level_select.BeforePass(world, counts.next_level, counts.previous_level);
+      pass_keys.SetPass(counts);
+      wander::RunPass(world, store, pass_keys, canvas, images,
                       [&](const wander::World& w) { sound_watch.BeforeUpdate(w); });
+      level_select.AfterPass(world);
+      progress.AfterPass(world);
+      ++pass;
       const bool toggle_mute = keys.KeyPressCount(wander::Key::Mute) % 2 == 1;
       audio.Lock();
       if (toggle_mute) mixer.SetMuted(!mixer.muted());
@@ -178,6 +253,7 @@ int RunGame(const wander::Options& options) {
     timer.WaitTick(keys);
   }
   if (window.windowed_scale() != settings.scale) remember_window();
+  WriteSummary(Environment("WANDER_SUMMARY_LOG"), wander::SummaryLine(pass, world));
   return 0;
 }
 

@@ -5,7 +5,18 @@ namespace wander {
 
 // GiveUp (Backspace) ends the controlled figure when it can no longer be saved.
 // Mute (M) turns the sound off and on again.
-enum class Key { GiveUp = 8, Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40, Mute = 77 };
+// PageDown and PageUp choose the next and the previous level before a new game's first spawn.
+enum class Key {
+  GiveUp = 8,
+  Escape = 27,
+  PageUp = 33,
+  PageDown = 34,
+  Left = 37,
+  Up = 38,
+  Right = 39,
+  Down = 40,
+  Mute = 77
+};
 
 // The keyboard and the window's close box as the main loop sees them.
 class KeyInput {

@@ -13,6 +13,8 @@ std::size_t KeyState::Slot(Key key) {
     case Key::Down: return 4;
     case Key::GiveUp: return 5;
     case Key::Mute: return 6;
+    case Key::PageUp: return 7;
+    case Key::PageDown: return 8;
   }
   return 0;
 }

@@ -33,7 +33,7 @@ class KeyState {
   };
   static std::size_t Slot(Key key);
 
-  std::array<PerKey, 7> keys_{};
+  std::array<PerKey, 9> keys_{};
   bool close_requested_ = false;
 };
 

@@ -28,6 +28,8 @@ bool PadState::Holds(const Pad& pad, Control control) {
     case Control::GiveUp: return button(PadButton::North) || button(PadButton::West);
     case Control::Pause: return button(PadButton::Start);
     case Control::Quit: return button(PadButton::Back);
+    case Control::NextLevel: return button(PadButton::RightShoulder);
+    case Control::PreviousLevel: return button(PadButton::LeftShoulder);
     case Control::Fullscreen:
     case Control::Mute: return false;
   }

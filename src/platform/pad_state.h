@@ -12,7 +12,10 @@
 
 namespace wander {
 
-enum class PadButton { South, East, West, North, Back, Start, DpadLeft, DpadRight, DpadUp, DpadDown };
+enum class PadButton {
+  South, East, West, North, Back, Start, DpadLeft, DpadRight, DpadUp, DpadDown,
+  LeftShoulder, RightShoulder
+};
 enum class PadAxis { LeftX, LeftY };
 
 class PadState {

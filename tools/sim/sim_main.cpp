@@ -7,6 +7,9 @@
 
 #include "error.h"
 #include "game/headless_run.h"
+#include "game/pass.h"
+#include "game/progress.h"
+#include "game/summary_line.h"
 #include "level/folder_store.h"
 #include "platform/png.h"
 #include "audio_render.h"
@@ -86,6 +89,15 @@ int Run(const sim::Options& options) {
     sim::TraceWriter writer;
     std::optional<sim::AudioRender> audio;
     if (!options.audio.empty()) audio.emplace(*store, options.audio);
+    if (!script.level_key().empty()) {
+      // A recording made with other levels still runs; its course may differ.
+      World listed;
+      LoadMaps(listed, *store);
+      if (LevelListKey(listed, *store) != script.level_key()) {
+        std::fprintf(stderr, "%s: recorded with another level list than %s; the run may differ\n",
+                     options.input.c_str(), store->MapsName().c_str());
+      }
+    }
     HeadlessRun run(store, std::move(script), std::move(images));
     run.set_drawing(options.draw);
 
@@ -116,9 +128,7 @@ int Run(const sim::Options& options) {
 
     const World& w = run.world();
     std::FILE* summary = options.trace == "-" ? stderr : stdout;
-    std::fprintf(summary, "passes=%lld tick=%d gamestate=%d level=%d levelcount=%d lives=%d coins=%d\n",
-                 static_cast<long long>(run.passes_done()), w.tick, w.gamestate, w.level,
-                 w.levelcount, w.lives, w.coins);
+    std::fprintf(summary, "%s\n", SummaryLine(run.passes_done(), w).c_str());
     for (const sim::Shot& shot : options.shots) {
       if (shot.pass >= passes) {
         std::fprintf(stderr, "wander-sim: no picture for %s: the run ended before pass %lld\n",

@@ -17,6 +17,8 @@ std::optional<Key> GameKey(Control control) {
     case Control::GiveUp: return Key::GiveUp;
     case Control::Quit: return Key::Escape;
     case Control::Mute: return Key::Mute;
+    case Control::NextLevel: return Key::PageDown;
+    case Control::PreviousLevel: return Key::PageUp;
     default: return std::nullopt;
   }
 }
@@ -33,6 +35,8 @@ std::optional<PadButton> PadButtonOf(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
     default: return std::nullopt;
   }
 }
@@ -179,7 +183,8 @@ bool SdlKeys::TakeFocusLost() {
 }
 
 void SdlKeys::DropPresses() {
-  for (Key key : {Key::Escape, Key::Left, Key::Up, Key::Right, Key::Down, Key::GiveUp}) {
+  for (Key key : {Key::Escape, Key::Left, Key::Up, Key::Right, Key::Down, Key::GiveUp,
+                  Key::PageDown, Key::PageUp}) {
     state_.TakePressCount(key);
   }
   other_presses_.fill(0);

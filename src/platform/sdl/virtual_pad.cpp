@@ -19,6 +19,8 @@ SDL_GameControllerButton SdlButton(PadButton button) {
     case PadButton::DpadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
     case PadButton::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
     case PadButton::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadButton::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case PadButton::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
   }
   return SDL_CONTROLLER_BUTTON_INVALID;
 }
@@ -29,7 +31,8 @@ PadButton ButtonNamed(const std::string& name) {
       {"west", PadButton::West},     {"north", PadButton::North},
       {"back", PadButton::Back},     {"start", PadButton::Start},
       {"left", PadButton::DpadLeft}, {"right", PadButton::DpadRight},
-      {"up", PadButton::DpadUp},     {"down", PadButton::DpadDown}};
+      {"up", PadButton::DpadUp},     {"down", PadButton::DpadDown},
+      {"lb", PadButton::LeftShoulder}, {"rb", PadButton::RightShoulder}};
   for (const auto& [text, button] : names) {
     if (name == text) return button;
   }

@@ -1,0 +1,65 @@
+#pragma once
+// What a player has reached, kept between runs: per game folder, the furthest level whose exit a
+// figure reached. A folder is known by its level list (names and contents), so a changed level
+// pack starts fresh. The file is an INI text:
+//
+//   [furthest_level_done]
+//   <level-list key> = N
+//
+// Lines starting with # or ; are comments. A missing file means nothing reached; a bad line is
+// skipped with one warning naming the file and the line.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "level/level_store.h"
+#include "world.h"
+
+namespace wander {
+
+// 16 hex digits over the names and contents of the levels in world.maps, in their order.
+// Throws wander::Error when a level cannot be read.
+std::string LevelListKey(const World& world, const LevelStore& store);
+
+struct Progress {
+  std::map<std::string, std::int32_t> furthest;  // level-list key -> furthest level done
+  std::int32_t FurthestOf(const std::string& key) const;
+  bool operator==(const Progress&) const = default;
+};
+
+// Gets one warning line, already "FILE[:LINE]: fault".
+using ProgressWarning = std::function<void(const std::string&)>;
+
+Progress ParseProgress(const std::string& text, const std::string& file,
+                       const ProgressWarning& warn);
+std::string PrintProgress(const Progress& progress);
+
+// $XDG_DATA_HOME/wander/progress.ini, else $HOME/.local/share/wander/progress.ini. Empty when
+// there is to be no file: `no_config`, WANDER_NO_CONFIG=1, or no home to put it in.
+std::string ProgressPath(bool no_config, const std::function<std::string(const char*)>& env);
+
+// The progress in the file at `path` (empty: none); nothing reached if it does not exist. A file
+// that cannot be read gets one warning.
+Progress LoadProgress(const std::string& path, const ProgressWarning& warn);
+// Writes the file atomically; a failure is one warning, never an end of the game.
+void SaveProgress(const std::string& path, const Progress& progress, const ProgressWarning& warn);
+
+// Keeps one game folder's progress up to date as the passes run: when a level is done further
+// than ever before, the file is written at once.
+class ProgressKeeper {
+ public:
+  ProgressKeeper(std::string path, std::string key, ProgressWarning warn);
+  // The furthest level done in this game folder so far.
+  std::int32_t furthest() const { return progress_.FurthestOf(key_); }
+  // After each pass: a level whose exit was just reached counts.
+  void AfterPass(const World& world);
+
+ private:
+  std::string path_;
+  std::string key_;
+  ProgressWarning warn_;
+  Progress progress_;
+};
+
+}  // namespace wander

@@ -1,0 +1,13 @@
+#pragma once
+// The one line that sums up where a run ended, alike from wander-sim and the window.
+#include <cstdint>
+#include <string>
+
+#include "world.h"
+
+namespace wander {
+
+// "passes=P tick=T gamestate=S level=L levelcount=C lives=N coins=K", without a newline.
+std::string SummaryLine(std::int64_t passes, const World& world);
+
+}  // namespace wander

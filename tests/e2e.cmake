@@ -16,3 +16,12 @@ foreach(case size screenshot arrow giveup escape close missing-gfx small-gfx no-
   set_tests_properties(e2e.${case} PROPERTIES LABELS e2e TIMEOUT 180 ENVIRONMENT
                        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/lsan.supp")
 endforeach()
+
+# Recordings of window runs, replayed by wander-sim and by the window itself.
+foreach(case record replay killed)
+  add_test(NAME e2e.replay-${case}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/replay_test.sh ${case} $<TARGET_FILE:wander>
+                   $<TARGET_FILE:wander-sim> $<TARGET_FILE:wander-e2e-tool>)
+  set_tests_properties(e2e.replay-${case} PROPERTIES LABELS e2e TIMEOUT 180 ENVIRONMENT
+                       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/lsan.supp")
+endforeach()

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Recordings of real window runs on a virtual X server of its own, played again by wander-sim.
+#   replay_test.sh CASE WANDER WANDER_SIM TOOL
+# CASE: record (keys by xdotool, the level select included; wander-sim's replay ends where the
+#       window did) | replay (wander --replay ends where wander-sim's replay ends) | killed (a
+#       recording cut by SIGKILL still replays up to its last line).
+# Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
+set -euo pipefail
+case_name=$1
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+wander=$(absolute "$2") sim=$(absolute "$3") tool=$(absolute "$4")
+bound=30  # seconds any one wait may take on a loaded machine
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/wander-replay.XXXXXX")
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  for log in stderr sim.err rec.txt summary.txt sim.out xvfb.log; do
+    [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; } >&2
+  done
+  exit 1
+}
+
+wait_for() {
+  local deadline=$((SECONDS + bound))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Our own HOME, settings and progress; no sound device.
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export SDL_AUDIODRIVER=dummy
+
+# Starts the game in the fixture folder with "$@"; its exit status lands in $work/status.
+start_game() {
+  rm -f "$work/status" "$work/pid" "$work/summary.txt"
+  (
+    cd "$work/game"
+    SDL_VIDEODRIVER=x11 WANDER_SUMMARY_LOG="$work/summary.txt" "$wander" "$@" 2>"$work/stderr" &
+    echo $! >"$work/pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$work/status"
+  ) &
+  wait_for test -s "$work/pid" || fail "the game did not start"
+  game_pid=$(cat "$work/pid")
+}
+
+window_shown() {
+  [ -s "$work/status" ] && fail "the game ended early, status $(cat "$work/status")"
+  wid=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
+  [ -n "$wid" ]
+}
+
+find_window() {
+  wait_for window_shown || fail "no window appeared"
+  timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+}
+
+expect_exit() {
+  wait_for test -s "$work/status" || fail "the game did not end"
+  local status
+  status=$(cat "$work/status")
+  game_pid=""
+  [ "$status" = "$1" ] || fail "exit status $status, expected $1"
+}
+
+quit() { xdotool keydown Escape; expect_exit 0; xdotool keyup Escape; }
+
+# Whether the recording holds a pass line with these keys.
+recorded() { grep -qE "^[0-9]+ $1\$" "$work/rec.txt" 2>/dev/null; }
+
+# wander-sim's replay of the recording, its summary line in $work/sim.out.
+replay_in_sim() {
+  "$sim" --dir "$work/game" --input "$work/rec.txt" "$@" >"$work/sim.out" 2>"$work/sim.err" ||
+    fail "wander-sim refused the recording"
+}
+
+"$tool" fixture "$work/game"
+cp "$work/game/maps/01-room.dat" "$work/game/maps/02-room.dat"
+
+case "$case_name" in
+  record)
+    start_xvfb
+    # A first run finishes nothing; its recording names the level list, whose progress we then
+    # set to level 1 done, so that the level select reaches level 2.
+    start_game --record "$work/rec.txt"; find_window; quit
+    key=$(sed -n 's/^levels //p' "$work/rec.txt")
+    [ -n "$key" ] || fail "the recording names no level list"
+    grep -qx "start 1" "$work/rec.txt" || fail "the recording names no start level"
+    mkdir -p "$work/data/wander"
+    printf '[furthest_level_done]\n%s = 1\n' "$key" >"$work/data/wander/progress.ini"
+
+    start_game --record "$work/rec.txt"; find_window
+    grep -qx "reach 2" "$work/rec.txt" || fail "the level select does not reach level 2"
+    xdotool key Next
+    wait_for recorded '>' || fail "PageDown was not recorded"
+    xdotool key Right
+    wait_for recorded R || fail "Right was not recorded"
+    xdotool key Up
+    wait_for recorded U || fail "Up was not recorded"
+    xdotool key BackSpace
+    wait_for recorded X || fail "Backspace was not recorded"
+    quit
+    read -r summary <"$work/summary.txt" || fail "the game wrote no summary"
+    grep -q ' level=2 ' <<<"$summary" || fail "the level select did not start level 2: $summary"
+    passes=$(sed -E 's/^passes=([0-9]+) .*/\1/' <<<"$summary")
+    replay_in_sim --passes "$passes"
+    [ "$(cat "$work/sim.out")" = "$summary" ] ||
+      fail "wander-sim's replay ends at $(cat "$work/sim.out"), the window at $summary"
+    ;;
+  replay)
+    # A recording in the window: it plays by itself to its end, where wander-sim's ends too.
+    printf 'levels 0\nstart 1\nreach 2\n3 >\n10 R\n60 U\n90 X\n140 L\n' >"$work/rec.txt"
+    start_xvfb
+    start_game --replay "$work/rec.txt" --no-config
+    expect_exit 0
+    grep -q 'another level list' "$work/stderr" || fail "no warning of the other level list"
+    replay_in_sim
+    [ "$(cat "$work/summary.txt")" = "$(cat "$work/sim.out")" ] ||
+      fail "the window's replay ends at $(cat "$work/summary.txt"), wander-sim's at $(cat "$work/sim.out")"
+    grep -q '^passes=141 .* level=2 ' "$work/sim.out" || fail "the replay did not follow the script"
+    ;;
+  killed)
+    start_xvfb
+    start_game --record "$work/rec.txt" --no-config; find_window
+    xdotool key Right
+    wait_for recorded R || fail "Right was not recorded"
+    kill -KILL "$game_pid"
+    wait_for test -s "$work/status" || fail "the game did not end"
+    game_pid=""
+    last=$(sed -nE 's/^([0-9]+) .*/\1/p' "$work/rec.txt" | tail -n1)
+    replay_in_sim
+    grep -q "^passes=$((last + 1)) .* gamestate=1 " "$work/sim.out" ||
+      fail "the replay of the cut recording did not reach its last pass"
+    ;;
+  *)
+    fail "no such case"
+    ;;
+esac
+echo "ok ($case_name)"

@@ -141,6 +141,7 @@ std::string HelpText() {
          "  B (east)               Down\n"
          "  X, Y (west, north)     give up the figure\n"
          "  Start                  pause and go on\n"
+         "  RB, LB (shoulders)     choose the first level, before the first spawn\n"
          "  Back (held)            quit\n"
          "\n"
          "Settings: $XDG_CONFIG_HOME/wander/settings.ini (default ~/.config/wander/settings.ini).\n"

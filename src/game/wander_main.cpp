@@ -123,16 +123,16 @@ int RunGame(const wander::Options& options) {
   // A replay plays its script's keys from its own start; the keyboard only quits, mutes and
   // pauses.
   const bool replaying = !options.replay.empty();
-  wander::InputScript script;
-  if (replaying) script = wander::InputScript::Read(options.replay);
+  wander::InputScript replay;
+  if (replaying) replay = wander::InputScript::Read(options.replay);
   const std::string level_key = KeyOfLevels(world, store);
-  if (replaying && !script.level_key().empty() && script.level_key() != level_key) {
+  if (replaying && !replay.level_key().empty() && replay.level_key() != level_key) {
     Warn(options.replay + ": recorded with another level list than " + game_dir +
          "'s; the run may differ");
   }
-  const bool scripted_start = replaying && script.start_level() > 0;
+  const bool scripted_start = replaying && replay.start_level() > 0;
   const std::int32_t start_level =
-      scripted_start ? script.start_level() : std::max(options.level, 1);
+      scripted_start ? replay.start_level() : std::max(options.level, 1);
   if (start_level > world.levelcount) {
     throw LevelOutOfRange((scripted_start ? options.replay + ": start " : "--level ") +
                           std::to_string(start_level) + ": " + game_dir + " has levels 1 to " +
@@ -144,7 +144,7 @@ int RunGame(const wander::Options& options) {
   const std::string progress_path =
       replaying || level_key.empty() ? "" : wander::ProgressPath(options.no_config, Environment);
   wander::ProgressKeeper progress(progress_path, level_key, Warn);
-  const std::int32_t reach = replaying ? script.reach() : progress.furthest() + 1;
+  const std::int32_t reach = replaying ? replay.reach() : progress.furthest() + 1;
   wander::LevelSelect level_select(reach);
   wander::Recording recording;
   if (!options.record.empty()) {
@@ -207,7 +207,7 @@ int RunGame(const wander::Options& options) {
   // Escape is read as held; the close box is asked only while Escape is up. A replay ends
   // after its last pass.
   while (!keys.KeyHeld(wander::Key::Escape) && !keys.CloseRequested() &&
-         !(replaying && pass > script.LastPass())) {
+         !(replaying && pass > replay.LastPass())) {
     pass_log.PassStarts();
     if (test_pad) test_pad->Pass();
     if (keys.TakePresses(wander::Control::Fullscreen) % 2 == 1) {
@@ -234,7 +234,7 @@ int RunGame(const wander::Options& options) {
       window.Present(paused_picture);
     } else {
       sound_watch.PassStarts(world);
-      const wander::KeyCounts counts = replaying ? script.KeysOf(pass) : ReadPassKeys(keys);
+      const wander::KeyCounts counts = replaying ? replay.KeysOf(pass) : ReadPassKeys(keys);
       recording.Pass(pass, counts);
       level_select.BeforePass(world, counts.next_level, counts.previous_level);
       pass_keys.SetPass(counts);

@@ -18,7 +18,7 @@ foreach(case size screenshot arrow giveup escape close missing-gfx small-gfx no-
 endforeach()
 
 # Recordings of window runs, replayed by wander-sim and by the window itself.
-foreach(case record replay killed)
+foreach(case record pad replay killed)
   add_test(NAME e2e.replay-${case}
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/replay_test.sh ${case} $<TARGET_FILE:wander>
                    $<TARGET_FILE:wander-sim> $<TARGET_FILE:wander-e2e-tool>)

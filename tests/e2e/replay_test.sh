@@ -2,7 +2,7 @@
 # Recordings of real window runs on a virtual X server of its own, played again by wander-sim.
 #   replay_test.sh CASE WANDER WANDER_SIM TOOL
 # CASE: record (keys by xdotool, the level select included; wander-sim's replay ends where the
-#       window did) | replay (wander --replay ends where wander-sim's replay ends) | killed (a
+#       window did) | pad (a pad's right shoulder button is the level select) | replay (wander --replay ends where wander-sim's replay ends) | killed (a
 #       recording cut by SIGKILL still replays up to its last line).
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
@@ -52,7 +52,8 @@ start_game() {
   rm -f "$work/status" "$work/pid" "$work/summary.txt"
   (
     cd "$work/game"
-    SDL_VIDEODRIVER=x11 WANDER_SUMMARY_LOG="$work/summary.txt" "$wander" "$@" 2>"$work/stderr" &
+    env SDL_VIDEODRIVER=x11 WANDER_SUMMARY_LOG="$work/summary.txt" $game_env "$wander" "$@" \
+      2>"$work/stderr" &
     echo $! >"$work/pid"
     status=0
     wait $! || status=$?
@@ -83,6 +84,19 @@ expect_exit() {
 
 quit() { xdotool keydown Escape; expect_exit 0; xdotool keyup Escape; }
 
+game_env=""
+
+# A first run finishes nothing; its recording names the level list, whose progress we then set
+# to level 1 done, so that the level select reaches level 2.
+reach_level_two() {
+  start_game --record "$work/rec.txt"; find_window; quit
+  key=$(sed -n 's/^levels //p' "$work/rec.txt")
+  [ -n "$key" ] || fail "the recording names no level list"
+  grep -qx "start 1" "$work/rec.txt" || fail "the recording names no start level"
+  mkdir -p "$work/data/wander"
+  printf '[furthest_level_done]\n%s = 1\n' "$key" >"$work/data/wander/progress.ini"
+}
+
 # Whether the recording holds a pass line with these keys.
 recorded() { grep -qE "^[0-9]+ $1\$" "$work/rec.txt" 2>/dev/null; }
 
@@ -98,15 +112,7 @@ cp "$work/game/maps/01-room.dat" "$work/game/maps/02-room.dat"
 case "$case_name" in
   record)
     start_xvfb
-    # A first run finishes nothing; its recording names the level list, whose progress we then
-    # set to level 1 done, so that the level select reaches level 2.
-    start_game --record "$work/rec.txt"; find_window; quit
-    key=$(sed -n 's/^levels //p' "$work/rec.txt")
-    [ -n "$key" ] || fail "the recording names no level list"
-    grep -qx "start 1" "$work/rec.txt" || fail "the recording names no start level"
-    mkdir -p "$work/data/wander"
-    printf '[furthest_level_done]\n%s = 1\n' "$key" >"$work/data/wander/progress.ini"
-
+    reach_level_two
     start_game --record "$work/rec.txt"; find_window
     grep -qx "reach 2" "$work/rec.txt" || fail "the level select does not reach level 2"
     xdotool key Next
@@ -124,6 +130,16 @@ case "$case_name" in
     replay_in_sim --passes "$passes"
     [ "$(cat "$work/sim.out")" = "$summary" ] ||
       fail "wander-sim's replay ends at $(cat "$work/sim.out"), the window at $summary"
+    ;;
+  pad)
+    start_xvfb
+    reach_level_two
+    game_env="WANDER_TEST_PAD=rb,right"
+    start_game --record "$work/rec.txt"; find_window
+    wait_for recorded R || fail "the pad's presses were not recorded"
+    grep -qE '^[0-9]+ >$' "$work/rec.txt" || fail "the right shoulder button was not recorded"
+    quit
+    grep -q ' level=2 ' "$work/summary.txt" || fail "the pad did not choose level 2"
     ;;
   replay)
     # A recording in the window: it plays by itself to its end, where wander-sim's ends too.

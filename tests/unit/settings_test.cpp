@@ -16,7 +16,8 @@ namespace {
 
 bool KnownKey(const std::string& name) {
   for (const char* k : {"Left", "Right", "Up", "Down", "A", "D", "W", "S", "J", "K", "Space",
-                        "Backspace", "P", "Pause", "F11", "Escape", "Q", "M"}) {
+                        "Backspace", "P", "Pause", "F11", "Escape", "Q", "M",
+                        "PageDown", "PageUp"}) {
     if (name == k) return true;
   }
   return false;

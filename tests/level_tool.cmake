@@ -20,3 +20,7 @@ add_test(NAME level_tool.explore
                  -DWORK=${CMAKE_BINARY_DIR}/level_tool_explore
                  -P ${CMAKE_SOURCE_DIR}/tests/level_tool/explore.cmake)
 set_tests_properties(level_tool.explore PROPERTIES LABELS level_tool TIMEOUT 300)
+add_test(NAME level_tool.check_says_ok
+         COMMAND wander-level check ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt)
+set_tests_properties(level_tool.check_says_ok PROPERTIES LABELS level_tool TIMEOUT 60
+                     PASS_REGULAR_EXPRESSION "coin-alley.txt: ok: 12 x 6 cells, 2 layers\n")

@@ -105,7 +105,7 @@ std::vector<LevelWarning> FindPlayWarnings(const LevelData& level) {
   OpenBorder(level, SwitchableLayers(level), warnings);
   SpawnInGround(level, warnings);
 
-  Tally undrawn;
+  Tally undrawn, exits, base_switches;
   std::map<std::int32_t, Tally> back_only;
   for (std::int32_t row = 0; row < level.maph; ++row) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
@@ -114,7 +114,21 @@ std::vector<LevelWarning> FindPlayWarnings(const LevelData& level) {
       if (ActsOnlyInFront(back->idx)) back_only[back->idx].Add(false, column, row);
       const TTile* front = level.frontmap.At(column, row);
       if (front != nullptr && front->idx > kLastDrawnKind) undrawn.Add(true, column, row);
+      if (front != nullptr && RoleOf(front->idx) == Role::kExit) exits.Add(true, column, row);
+      if (front != nullptr && IsSwitch(front->idx) && front->layer->id == 0) {
+        base_switches.Add(true, column, row);
+      }
     }
+  }
+  if (exits.count == 0) {
+    warnings.push_back({true, 0, 0, "the level has no exit: no figure can ever finish it"});
+  }
+  if (base_switches.count > 0) {
+    base_switches.first.message =
+        "a switch on layer 0 turns off layer 0, where the level's ground and all its other "
+        "layer-0 tiles lie, and the effect sprites with them: put the switch and what it opens "
+        "on a layer of their own (" + Cells(base_switches.count) + " in all)";
+    warnings.push_back(base_switches.first);
   }
   if (undrawn.count > 0) {
     undrawn.first.message = "kinds above " + std::to_string(kLastDrawnKind) +

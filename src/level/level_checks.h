@@ -16,7 +16,8 @@ struct LevelWarning {
 };
 
 // Open map borders (left, right, bottom) a figure can leave the map through, kinds that draw
-// as cell 0, front-only kinds in the back grid, and spawn cells a figure would stick in. Each fault is reported once, at its first
+// as cell 0, front-only kinds in the back grid, spawn cells a figure would stick in, a level
+// without an exit, and switches on layer 0. Each fault is reported once, at its first
 // cell in reading order, with the number of cells it affects.
 std::vector<LevelWarning> FindPlayWarnings(const LevelData& level);
 

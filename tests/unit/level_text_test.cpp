@@ -2,6 +2,8 @@
 // their line and column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -191,10 +193,28 @@ TEST(LevelChecks, WarnsAboutWhatPlaysBadly) {
       "3,2 the right column is open here (1 cell in all): a figure can walk out of the map",
       // the gate on a switchable layer may vanish, and kind 200 does not block
       "2,2 the bottom row is open here (2 cells in all): a figure can fall out of the map",
+      "0,0 the level has no exit: no figure can ever finish it",
       "3,2 kinds above 114 draw as cell 0 (1 cell in all)",
       "2,1 a coin in the back grid is drawn but never found, collected or felt: only front tiles act "
       "(1 cell in all)"};
   EXPECT_EQ(messages, expected);
+}
+
+TEST(LevelChecks, ASwitchOnLayer0SaysWhatItTakesAway) {
+  // The walls go with layer 0, so the borders count as open too.
+  const std::string text =
+      "size 4 3\nlayer 0 ground 0 auto-on 1\n"
+      "key # solid-1\nkey . air\nkey S spawn\nkey E exit\nkey v switch-floor\nkey - none\n"
+      "back\n####\n#..#\n####\nfront\n----\n-SE-\n-v--\n";
+  std::vector<std::string> messages;
+  for (const LevelWarning& w : FindPlayWarnings(ParseLevelText(text, "z.txt"))) {
+    messages.push_back(std::to_string(w.column) + "," + std::to_string(w.row) + " " + w.message);
+  }
+  EXPECT_NE(std::find(messages.begin(), messages.end(),
+                      "1,2 a switch on layer 0 turns off layer 0, where the level's ground and all "
+                      "its other layer-0 tiles lie, and the effect sprites with them: put the "
+                      "switch and what it opens on a layer of their own (1 cell in all)"),
+            messages.end());
 }
 
 TEST(LevelChecks, SpawnCellsInsideTheGroundAreWarnedOf) {
@@ -202,9 +222,9 @@ TEST(LevelChecks, SpawnCellsInsideTheGroundAreWarnedOf) {
   // checkpoint with free rows around it is fine.
   const std::string text =
       "size 8 5\nlayer 0 ground 0 auto-on 0\n"
-      "key # solid-1\nkey . air\nkey S spawn\nkey K checkpoint\nkey - none\n"
+      "key # solid-1\nkey . air\nkey S spawn\nkey K checkpoint\nkey E exit\nkey - none\n"
       "back\n########\n#......#\n#......#\n#......#\n########\n"
-      "front\n--------\n-K------\n----K---\n--S-----\n--------\n";
+      "front\n--------\n-K------\n----K---\n--S---E-\n--------\n";
   std::vector<std::string> messages;
   for (const LevelWarning& w : FindPlayWarnings(ParseLevelText(text, "s.txt"))) {
     messages.push_back(std::to_string(w.column) + "," + std::to_string(w.row) + " " + w.message);

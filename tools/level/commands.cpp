@@ -38,7 +38,13 @@ int Check(const Args& args) {
   for (const std::string& path : args) {
     try {
       const LevelSource source = ReadSource(path);
-      for (const LevelWarning& warning : FindPlayWarnings(source.level)) {
+      const std::vector<LevelWarning> warnings = FindPlayWarnings(source.level);
+      if (warnings.empty()) {
+        const std::size_t layers = source.level.layers.size();
+        std::printf("%s: ok: %d x %d cells, %zu layer%s\n", path.c_str(), source.level.mapw,
+                    source.level.maph, layers, layers == 1 ? "" : "s");
+      }
+      for (const LevelWarning& warning : warnings) {
         std::fprintf(stderr, source.is_map ? "%s: %s: warning: %s\n" : "%s:%s: warning: %s\n", path.c_str(),
                      source.CellPosition(warning.front, warning.column, warning.row).c_str(),
                      warning.message.c_str());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "golden_image.h"
 #include "level/tile_kinds.h"
@@ -168,39 +169,41 @@ TEST(FrameGolden, ASwitchedOffLayerHidesAllButItsSwitchesAndBlocks) {
   ExpectFrame(world, "layer_off");
 }
 
-TEST(FrameGolden, LevelDoneShowsItsPromptAndTheStripNumbers) {
-  World world = Meadow();
-  world.gamestate = kLevelDone;
-  world.tick = 57;  // icons on their second cells
-  world.lives = 105;
-  world.coins = 9;
-  world.level = 3;
-  world.levelcount = 123;
-  AddFigure(world, kFinished, 1, 196.0f, 128.0f);
-  ExpectFrame(world, "level_done");
-}
-
-TEST(FrameGolden, GameOverShowsItsPrompt) {
-  World world = Meadow();
-  world.gamestate = kGameOver;
-  world.tick = 40;  // the icons' cycle starts again
-  world.lives = 0;
-  world.coins = 123;
-  world.level = 10;
-  world.levelcount = 10;
-  AddFigure(world, kDead, 0, 70.0f, 128.0f);
-  ExpectFrame(world, "game_over");
-}
-
-TEST(FrameGolden, WonShowsItsPrompt) {
-  World world = Meadow();
-  world.gamestate = kWon;
-  world.tick = 35;  // icons on their last cells
-  world.lives = 1;
-  world.coins = 45;
-  world.level = 12;
-  world.levelcount = 12;
-  ExpectFrame(world, "won");
+// The meadow in the states with a prompt, with the strip's numbers at their widths and the
+// icons at several cells of their cycle.
+TEST(FrameGolden, EachStateShowsItsPromptAndTheStripNumbers) {
+  struct Figure {
+    std::int32_t action, dir;
+    float x;
+  };
+  struct Case {
+    const char* golden;
+    std::int32_t gamestate, tick, lives, coins, level, levelcount;
+    std::optional<Figure> figure;
+  };
+  const Case cases[] = {
+      // icons on their second cells
+      {.golden = "level_done", .gamestate = kLevelDone, .tick = 57, .lives = 105, .coins = 9,
+       .level = 3, .levelcount = 123, .figure = Figure{kFinished, 1, 196.0f}},
+      // the icons' cycle starts again
+      {.golden = "game_over", .gamestate = kGameOver, .tick = 40, .lives = 0, .coins = 123,
+       .level = 10, .levelcount = 10, .figure = Figure{kDead, 0, 70.0f}},
+      // icons on their last cells
+      {.golden = "won", .gamestate = kWon, .tick = 35, .lives = 1, .coins = 45, .level = 12,
+       .levelcount = 12, .figure = std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    World world = Meadow();
+    world.gamestate = c.gamestate;
+    world.tick = c.tick;
+    world.lives = c.lives;
+    world.coins = c.coins;
+    world.level = c.level;
+    world.levelcount = c.levelcount;
+    if (c.figure) AddFigure(world, c.figure->action, c.figure->dir, c.figure->x, 128.0f);
+    ExpectFrame(world, c.golden);
+  }
 }
 
 TEST(FrameGolden, AMapSmallerThanTheViewLeavesTheRestBlack) {

@@ -25,6 +25,7 @@
 #include "platform/web/web_audio.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_page.h"
+#include "render/pause_picture.h"
 #include "world.h"
 
 namespace {
@@ -89,6 +90,7 @@ class WebGame {
         wander::web::ShowEnded();
         return false;
       }
+      if (Paused()) continue;
       PassKeys pass_keys(keys_);
       sound_watch_.PassStarts(world_);
       try {
@@ -105,11 +107,30 @@ class WebGame {
                                pass_keys.giveup},
                               sound_hash_);
     }
-    if (due > 0) screen_.Present(canvas_);
+    if (due > 0) screen_.Present(paused_ ? paused_picture_ : canvas_);
     return true;
   }
 
  private:
+  // P pauses and goes on, and leaving the page pauses, as on the desktop. Nothing pressed
+  // during a pause reaches the game: it goes on exactly where it stopped. True while paused.
+  bool Paused() {
+    const bool was_paused = paused_;
+    if (keys_.TakePausePresses() % 2 == 1) paused_ = !paused_;
+    if (keys_.TakeFocusLost()) paused_ = true;
+    if (paused_ || was_paused) keys_.DropPresses();
+    if (!paused_) return false;
+    if (!was_paused) {
+      paused_picture_ = canvas_;
+      wander::render::DrawPaused(paused_picture_, "P", "ESC");
+    }
+    // M still mutes while paused, and the sounds under way play out.
+    if (keys_.KeyPressCount(wander::Key::Mute) % 2 == 1) mixer_.SetMuted(!mixer_.muted());
+    mixer_.Mix(frames_);
+    audio_.Queue(frames_);
+    return true;
+  }
+
   // The pass's sounds and its 20 ms of frames, as wander-sim --audio renders them.
   void Sound() {
     if (keys_.KeyPressCount(wander::Key::Mute) % 2 == 1) mixer_.SetMuted(!mixer_.muted());
@@ -127,6 +148,8 @@ class WebGame {
   wander::CellImages images_;
   wander::World world_;
   wander::Canvas canvas_;
+  wander::Canvas paused_picture_;
+  bool paused_ = false;
   wander::WebKeys keys_;
   wander::web::Screen screen_;
   wander::FrameSchedule schedule_{kPassMs, kMaxCatchUp};

@@ -120,6 +120,38 @@ const cases = {
     check(r.presses.reduce((sum, p) => sum + p.left, 0) === 2, 'the second press was not seen');
   },
 
+  // W A S D are the arrows; P pauses (presses made meanwhile are dropped) and goes on, and
+  // leaving the page pauses too.
+  'wasd-pause': async ({ page }) => {
+    await until(page, passesAtLeast, 5);
+    await page.keyboard.press('KeyD');
+    await until(page, () => Module.presses.length > 0);
+    let r = await reading(page);
+    check(r.presses.length === 1 && r.presses[0].right === 1, `D counted ${JSON.stringify(r.presses)}`);
+    const stillFor = async (frames) => {
+      const before = (await reading(page)).passes;
+      await watchFrames(page);
+      await until(page, (n) => window.frameLog.length >= n, frames);
+      return (await reading(page)).passes === before;
+    };
+    await until(page, passesAtLeast, r.passes + 10);
+    await page.keyboard.press('KeyP');
+    check(await stillFor(20), 'the passes went on after P');
+    const paused = await reading(page);
+    const game = simulate(options.sim, options.game, paused.presses, [paused.passes - 1]);
+    check(!samePixels(paused.pixels, game.pictures.get(paused.passes - 1)),
+          'the page shows the game\'s own frame, not the paused picture');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('KeyP');
+    await until(page, passesAtLeast, paused.passes + 10);
+    r = await reading(page);
+    check(r.presses.length === 1, `a press during the pause reached the game: ${JSON.stringify(r.presses)}`);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    check(await stillFor(20), 'the passes went on after the page lost the focus');
+    await page.keyboard.press('KeyP');
+    await until(page, passesAtLeast, r.passes + 10);
+  },
+
   // A long gap between frames (a hidden tab, a stalled machine) is not made up at once.
   'stalled-tab': async ({ page }) => {
     await until(page, passesAtLeast, 10);

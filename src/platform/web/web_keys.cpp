@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace wander {
@@ -13,53 +14,59 @@ std::optional<Key> GameKey(const char* code) {
     const char* code;
     Key key;
   };
-  static constexpr Named kKeys[] = {{"Escape", Key::Escape},
-                                    {"ArrowLeft", Key::Left},
-                                    {"ArrowUp", Key::Up},
-                                    {"ArrowRight", Key::Right},
-                                    {"ArrowDown", Key::Down},
-                                    {"Backspace", Key::GiveUp},
-                                    {"KeyM", Key::Mute}};
+  static constexpr Named kKeys[] = {
+      {"Escape", Key::Escape}, {"ArrowLeft", Key::Left},   {"KeyA", Key::Left},
+      {"ArrowUp", Key::Up},    {"KeyW", Key::Up},          {"ArrowRight", Key::Right},
+      {"KeyD", Key::Right},    {"ArrowDown", Key::Down},   {"KeyS", Key::Down},
+      {"Backspace", Key::GiveUp}, {"KeyM", Key::Mute}};
   for (const Named& named : kKeys) {
     if (std::strcmp(code, named.code) == 0) return named.key;
   }
   return std::nullopt;
 }
 
-KeyState& StateOf(void* user_data) { return static_cast<WebKeys*>(user_data)->state(); }
+bool IsPauseKey(const char* code) {
+  return std::strcmp(code, "KeyP") == 0 || std::strcmp(code, "Pause") == 0;
+}
+
+WebKeys& KeysOf(void* user_data) { return *static_cast<WebKeys*>(user_data); }
 
 // Returning true keeps the browser from acting on a game key too (arrows scroll the page).
 EM_BOOL OnKey(int event_type, const EmscriptenKeyboardEvent* event, void* user_data) {
-  const std::optional<Key> key = GameKey(event->code);
-  if (!key) return EM_FALSE;
-  if (event_type == EMSCRIPTEN_EVENT_KEYDOWN) {
-    StateOf(user_data).KeyDown(*key, event->repeat != 0);
-  } else {
-    StateOf(user_data).KeyUp(*key);
-  }
-  return EM_TRUE;
+  const bool ours = event_type == EMSCRIPTEN_EVENT_KEYDOWN
+                        ? KeysOf(user_data).KeyDown(event->code, event->repeat != 0)
+                        : KeysOf(user_data).KeyUp(event->code);
+  // Ctrl+W, Alt+D and the like stay the browser's too.
+  const bool chord = event->ctrlKey || event->altKey || event->metaKey;
+  return ours && !chord ? EM_TRUE : EM_FALSE;
 }
 
-EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void* user_data) {
-  StateOf(user_data).FocusChanged();
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user_data) {
+  KeysOf(user_data).FocusChanged(true);
   return EM_FALSE;
 }
 
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent*, void* user_data) {
-  StateOf(user_data).FocusChanged();
+EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void* user_data) {
+  KeysOf(user_data).FocusChanged(false);
+  return EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* user_data) {
+  KeysOf(user_data).FocusChanged(event->hidden != 0);
   return EM_FALSE;
 }
 
 void Listen(void* user_data) {
+  const bool on = user_data != nullptr;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user_data, EM_TRUE,
-                                  user_data ? OnKey : nullptr);
+                                  on ? OnKey : nullptr);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user_data, EM_TRUE,
-                                user_data ? OnKey : nullptr);
+                                on ? OnKey : nullptr);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user_data, EM_TRUE,
-                               user_data ? OnFocus : nullptr);
+                               on ? OnBlur : nullptr);
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user_data, EM_TRUE,
-                                user_data ? OnFocus : nullptr);
-  emscripten_set_visibilitychange_callback(user_data, EM_TRUE, user_data ? OnVisibility : nullptr);
+                                on ? OnFocus : nullptr);
+  emscripten_set_visibilitychange_callback(user_data, EM_TRUE, on ? OnVisibility : nullptr);
 }
 
 }  // namespace
@@ -67,5 +74,54 @@ void Listen(void* user_data) {
 WebKeys::WebKeys() { Listen(this); }
 
 WebKeys::~WebKeys() { Listen(nullptr); }
+
+bool WebKeys::KeyDown(const char* code, bool repeat) {
+  if (const std::optional<Key> key = GameKey(code)) {
+    state_.KeyDown(*key, repeat);
+    return true;
+  }
+  if (!IsPauseKey(code)) return false;
+  if (!repeat && !pause_held_ && pause_presses_ < std::numeric_limits<int>::max()) {
+    ++pause_presses_;
+  }
+  pause_held_ = true;
+  return true;
+}
+
+bool WebKeys::KeyUp(const char* code) {
+  if (const std::optional<Key> key = GameKey(code)) {
+    state_.KeyUp(*key);
+    return true;
+  }
+  if (!IsPauseKey(code)) return false;
+  pause_held_ = false;
+  return true;
+}
+
+void WebKeys::FocusChanged(bool lost) {
+  state_.FocusChanged();
+  pause_presses_ = 0;
+  pause_held_ = false;
+  if (lost) focus_lost_ = true;
+}
+
+int WebKeys::TakePausePresses() {
+  const int presses = pause_presses_;
+  pause_presses_ = 0;
+  return presses;
+}
+
+bool WebKeys::TakeFocusLost() {
+  const bool lost = focus_lost_;
+  focus_lost_ = false;
+  return lost;
+}
+
+void WebKeys::DropPresses() {
+  for (Key key : {Key::Escape, Key::Left, Key::Up, Key::Right, Key::Down, Key::GiveUp}) {
+    state_.TakePressCount(key);
+  }
+  pause_presses_ = 0;
+}
 
 }  // namespace wander

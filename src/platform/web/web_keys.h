@@ -1,6 +1,7 @@
 #pragma once
 // The page's keyboard as the game's KeyInput: keys by their place on the keyboard
-// (KeyboardEvent.code), auto-repeat ignored, every key released when the page loses the focus
+// (KeyboardEvent.code), the desktop's default keys (the arrows and W A S D, Backspace, M,
+// Escape, P or Pause), auto-repeat ignored, every key released when the page loses the focus
 // or is hidden. A page has no close box: closing the tab simply ends it.
 #include "platform/input.h"
 #include "platform/key_state.h"
@@ -18,10 +19,23 @@ class WebKeys : public KeyInput {
   bool KeyHeld(Key key) override { return state_.Held(key); }
   bool CloseRequested() override { return false; }
 
-  KeyState& state() { return state_; }
+  // Presses of the pause key since the last query; the query clears them.
+  int TakePausePresses();
+  // True once after the page lost the focus or was hidden.
+  bool TakeFocusLost();
+  // Forgets every press not yet taken (those made during a pause); what is held stays held.
+  void DropPresses();
+
+  // From the page's events. Returns whether the key is one of the game's.
+  bool KeyDown(const char* code, bool repeat);
+  bool KeyUp(const char* code);
+  void FocusChanged(bool lost);
 
  private:
   KeyState state_;
+  int pause_presses_ = 0;
+  bool pause_held_ = false;
+  bool focus_lost_ = false;
 };
 
 }  // namespace wander

@@ -51,6 +51,8 @@ endforeach()
 get_property(browser_tests DIRECTORY PROPERTY TESTS)
 set_tests_properties(${browser_tests} PROPERTIES LABELS web TIMEOUT 120
                      ENVIRONMENT "WANDER_NODE_MODULES=${WANDER_NPM_DIR}/node_modules")
+# The pace is measured with the machine to itself, not beside the other browsers.
+set_tests_properties(web.pass-rate PROPERTIES RUN_SERIAL TRUE)
 
 # wander-sim itself compiled to WebAssembly and run by node: its traces of every shipped level's
 # solution and of random play must be the desktop wander-sim's, byte for byte, so the page runs

@@ -63,12 +63,25 @@ const cases = {
   // 50 passes a second, measured by the page's own clock over 5 seconds.
   'pass-rate': async ({ page }) => {
     await until(page, passesAtLeast, 10);
+    await page.evaluate(() => {
+      window.longestGap = 0;
+      let last = performance.now();
+      const log = (now) => {
+        window.longestGap = Math.max(window.longestGap, now - last);
+        last = now;
+        requestAnimationFrame(log);
+      };
+      requestAnimationFrame(log);
+    });
     const start = await page.evaluate(() => ({ t: performance.now(), passes: Module.passes }));
     await until(page, (t) => performance.now() - t >= 5000, start.t);
-    const end = await page.evaluate(() => ({ t: performance.now(), passes: Module.passes }));
+    const end = await page.evaluate(() => ({ t: performance.now(), passes: Module.passes,
+                                             gap: window.longestGap }));
     const rate = ((end.passes - start.passes) * 1000) / (end.t - start.t);
-    console.log(`pass rate: ${rate.toFixed(2)} a second`);
-    check(Math.abs(rate - 50) <= 1, `${rate.toFixed(2)} passes a second, not 50`);
+    console.log(`pass rate: ${rate.toFixed(2)} a second; longest gap between frames ` +
+                `${end.gap.toFixed(1)} ms`);
+    check(Math.abs(rate - 50) <= 1, `${rate.toFixed(2)} passes a second, not 50 (the longest ` +
+          `gap between frames was ${end.gap.toFixed(1)} ms; over 80 ms passes are dropped)`);
   },
 
   // ArrowRight spawns a figure, Backspace gives it up: the page then shows and sounds what

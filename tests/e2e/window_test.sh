@@ -29,22 +29,9 @@ fail() {
   exit 1
 }
 
-# Runs "$@" until it succeeds, for at most $bound seconds.
-wait_for() {
-  local deadline=$((SECONDS + bound))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-start_xvfb() {
-  # -r: no auto-repeat, so a held key gives one key-down; -displayfd: a free display of our own.
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -r -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
+# wait_for and start_xvfb: a screen large enough for the fullscreen cases.
+xvfb_screen=1280x800x24 xvfb_log=$work/xvfb.log
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_server.sh"
 
 # The sound goes nowhere unless a case asks for a driver; HOME and the settings are our own.
 audio_driver=dummy game_args=()

@@ -25,13 +25,9 @@ fail() {
   exit 1
 }
 
-wait_for() {
-  local deadline=$((SECONDS + bound))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+# wait_for and start_xvfb.
+xvfb_screen=1024x768x24
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_server.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed"
@@ -39,13 +35,6 @@ wander=$prefix/games/wander
 data=$prefix/share/games/wander
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  wait_for test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
 
 # Starts the installed game with "$@"; its exit status lands in $work/status.
 start_game() {

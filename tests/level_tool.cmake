@@ -16,7 +16,7 @@ set_tests_properties(level_tool.check_names_the_fault level_tool.check_message
                      level_tool.text_round_trip PROPERTIES LABELS level_tool TIMEOUT 60)
 add_test(NAME level_tool.explore
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
-                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt
+                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/gate-trap.txt
                  -DWORK=${CMAKE_BINARY_DIR}/level_tool_explore
                  -P ${CMAKE_SOURCE_DIR}/tests/level_tool/explore.cmake)
 set_tests_properties(level_tool.explore PROPERTIES LABELS level_tool TIMEOUT 300)
@@ -24,3 +24,17 @@ add_test(NAME level_tool.check_says_ok
          COMMAND wander-level check ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt)
 set_tests_properties(level_tool.check_says_ok PROPERTIES LABELS level_tool TIMEOUT 60
                      PASS_REGULAR_EXPRESSION "coin-alley.txt: ok: 12 x 6 cells, 2 layers\n")
+
+# The documented example plays as the level format's page says: its script wins it, and with
+# Right alone the figure is lost on the spike, not shut in by a gate that came back.
+set(coin_alley ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley)
+add_test(NAME level_tool.documented_example_is_won
+         COMMAND wander-level verify ${coin_alley}.txt ${coin_alley}.solution)
+add_test(NAME level_tool.documented_example_without_a_jump_loses_the_figure
+         COMMAND wander-level verify ${coin_alley}.txt
+                 ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/spawn-only.solution)
+set_tests_properties(level_tool.documented_example_without_a_jump_loses_the_figure PROPERTIES
+                     PASS_REGULAR_EXPRESSION "not finished after [0-9]+ passes \\(gamestate [0-9]+, lives 9,")
+set_tests_properties(level_tool.documented_example_is_won
+                     level_tool.documented_example_without_a_jump_loses_the_figure
+                     PROPERTIES LABELS level_tool TIMEOUT 60)

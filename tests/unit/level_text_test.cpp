@@ -27,10 +27,10 @@ TEST(LevelText, DocumentedExampleParses) {
   EXPECT_EQ(level.mapw, 12);
   EXPECT_EQ(level.maph, 6);
   ASSERT_EQ(level.layers.size(), 2u);
-  EXPECT_EQ(level.layers[1]->autoon, 1);
-  EXPECT_EQ(level.backmap.At(0, 0)->idx, 39);   // '#' solid-1
+  EXPECT_EQ(level.layers[1]->autoon, 0);
+  EXPECT_EQ(level.backmap.At(0, 0)->idx, 66);   // '(' stone-inner-bottom-right
   EXPECT_EQ(level.backmap.At(1, 1)->idx, 99);   // '.' air
-  EXPECT_EQ(level.backmap.At(6, 3)->idx, 40);   // 'g' solid-2 on layer 1
+  EXPECT_EQ(level.backmap.At(6, 3)->idx, 98);   // 'g' metal-single on layer 1
   EXPECT_EQ(level.backmap.At(6, 3)->layer, level.layers[1]);
   EXPECT_EQ(level.frontmap.At(1, 2)->idx, 0);   // 'S'
   EXPECT_EQ(level.frontmap.At(4, 4)->idx, 29);  // 's' switch-floor

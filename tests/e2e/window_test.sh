@@ -136,8 +136,13 @@ cp -r "$(dirname "$wander")/../game/sounds" "$work/game/"
 case "$case_name" in
   size)
     start_xvfb; start_game; find_window
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "window is ${WIDTH}x${HEIGHT}"
+    # The window may be mapped a moment before it takes its size.
+    window_is_800x600() {
+      eval "$(xdotool getwindowgeometry --shell "$wid")"
+      [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ]
+    }
+    WIDTH=none HEIGHT=none
+    wait_for window_is_800x600 || fail "window is ${WIDTH}x${HEIGHT}"
     xdotool keydown Escape
     expect_exit 0
     ;;

@@ -144,7 +144,8 @@ int RunGame(const wander::Options& options) {
   const std::string progress_path =
       replaying || level_key.empty() ? "" : wander::ProgressPath(options.no_config, Environment);
   wander::ProgressKeeper progress(progress_path, level_key, Warn);
-  const std::int32_t reach = replaying ? replay.reach() : progress.furthest() + 1;
+  // A script without a reach chooses nothing but its start: level 1 at most.
+  const std::int32_t reach = std::max(replaying ? replay.reach() : progress.furthest() + 1, 1);
   wander::LevelSelect level_select(reach);
   wander::Recording recording;
   if (!options.record.empty()) {

@@ -152,6 +152,13 @@ case "$case_name" in
     [ "$(cat "$work/summary.txt")" = "$(cat "$work/sim.out")" ] ||
       fail "the window's replay ends at $(cat "$work/summary.txt"), wander-sim's at $(cat "$work/sim.out")"
     grep -q '^passes=141 .* level=2 ' "$work/sim.out" || fail "the replay did not follow the script"
+    # A plain key script, replayed and recorded again: the recording plays in wander-sim alike.
+    printf '10 R\n30 U\n' >"$work/plain.txt"
+    start_game --replay "$work/plain.txt" --record "$work/rec.txt" --no-config
+    expect_exit 0
+    replay_in_sim
+    [ "$(cat "$work/summary.txt")" = "$(cat "$work/sim.out")" ] ||
+      fail "the recorded replay ends at $(cat "$work/summary.txt"), wander-sim's at $(cat "$work/sim.out")"
     ;;
   killed)
     start_xvfb

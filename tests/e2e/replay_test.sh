@@ -28,20 +28,9 @@ fail() {
   exit 1
 }
 
-wait_for() {
-  local deadline=$((SECONDS + bound))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
+# wait_for and start_xvfb, shared with the other window tests.
+xvfb_screen=1024x768x24 xvfb_log=$work/xvfb.log
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_server.sh"
 
 # Our own HOME, settings and progress; no sound device.
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"

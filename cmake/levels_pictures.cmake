@@ -11,7 +11,7 @@ foreach(source ${WANDER_LEVEL_SOURCES})
     OUTPUT ${picture}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_LEVEL_PICTURE_DIR}
     COMMAND wander-level picture ${source} ${WANDER_GAME_DIR}/gfx.png ${picture}
-    DEPENDS wander-level wander_gfx_png ${source}
+    DEPENDS wander-level wander_gfx_png ${WANDER_GAME_DIR}/gfx.png ${source}
     COMMENT "Drawing level ${name}"
     VERBATIM)
   list(APPEND level_pictures ${picture})

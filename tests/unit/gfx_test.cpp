@@ -128,8 +128,8 @@ TEST_P(GfxFault, IsReportedWithItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, GfxFault,
     testing::Values(
-        Fault{"hazards.cells", "tile 144\n........\n.Wm..Wm.", "tile 144\n........\n.Wm..Zm.",
-              "hazards.cells:7:6", "'Z' is not a colour of the palette"},
+        Fault{"hazards.cells", "tile 144\n........\n.Rr..Rr.", "tile 144\n........\n.Rr..Zr.",
+              "hazards.cells:8:6", "'Z' is not a colour of the palette"},
         Fault{"effects.cells", "tile 96\n........\n", "tile 96\n.......\n", "effects.cells:6",
               "has 7 characters; it needs 8"},
         Fault{"items.cells", "tile 79 = 77", "tile 79 = 79", "items.cells", "made from itself"},

@@ -31,14 +31,10 @@ World BenchWorld(std::int32_t w, std::int32_t h) {
       TTile& back = world.backmap.Place(column, row);
       // A pattern of 6 x 6 cells, so both maps show the very same picture (see the scroll).
       const std::int32_t u = column % 6, v = row % 6;
-      back.idx = kKindAir + u + v;  // air and decoration
-      back.layer = layer;
-      back.vis = 1;
+      back.Set(kKindAir + u + v, 0, 0);  // air and decoration
       if ((u + v) % 3 != 0) {
         TTile& front = world.frontmap.Place(column, row);
-        front.idx = (u + v) % 2 == 0 ? FirstKindOf(Role::kSolid) + u : kKindCoin;
-        front.layer = layer;
-        front.vis = 1;
+        front.Set((u + v) % 2 == 0 ? FirstKindOf(Role::kSolid) + u : kKindCoin, 0, 0);
       }
     }
   }
@@ -57,10 +53,8 @@ World BenchWorld(std::int32_t w, std::int32_t h) {
     TSprite sprite;
     sprite.x = world.scrollx + 16 * k;
     sprite.y = world.scrolly + 90;
-    sprite.tile.idx = FirstKindOf(Role::kPuff) + k % 8;  // the effect kinds
-    sprite.tile.layer = layer;
-    sprite.tile.vis = 1;
-    sprite.tile.time = world.tick - 2 * k;
+    sprite.tile.Set(FirstKindOf(Role::kPuff) + k % 8, 0, world.tick - 2 * k);  // the effects
+    sprite.layer = layer;
     world.sprites.push_back(sprite);
   }
   world.lives = 10;

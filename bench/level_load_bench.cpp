@@ -2,6 +2,7 @@
 // reading the file into memory against reading and parsing it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -24,9 +25,10 @@ std::string LargeLevelPath() {
   level.frontmap = TileGrid(level.mapw, level.maph);
   for (std::int32_t row = 0; row < level.maph; ++row) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
-      level.backmap.Place(column, row).Set(39 + (column + row) % 60, level.layers[row % 2], 0);
+      level.backmap.Place(column, row)
+          .Set(39 + (column + row) % 60, static_cast<std::size_t>(row % 2), 0);
       if ((column + row) % 4 == 0) {
-        level.frontmap.Place(column, row).Set(column % 16 == 0 ? 0 : 8, level.layers[0], 0);
+        level.frontmap.Place(column, row).Set(column % 16 == 0 ? 0 : 8, 0, 0);
       }
     }
   }
@@ -71,8 +73,18 @@ BENCHMARK(BM_ReadLargeLevelFileOnly)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndParseLargeLevel(benchmark::State& state) {
   Path();
-  for (auto _ : state) benchmark::DoNotOptimize(ReadLevel(Path()));
+  std::size_t grid_bytes = 0;
+  std::int64_t cells = 0;
+  for (auto _ : state) {
+    const LevelData level = ReadLevel(Path());
+    grid_bytes = level.backmap.Bytes() + level.frontmap.Bytes();
+    cells = std::int64_t{level.mapw} * level.maph;
+    benchmark::DoNotOptimize(&level);
+  }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(Path())));
+  // What the two grids hold on to, per map cell.
+  state.counters["grid_bytes_per_cell"] =
+      static_cast<double>(grid_bytes) / static_cast<double>(std::max<std::int64_t>(cells, 1));
 }
 BENCHMARK(BM_ReadAndParseLargeLevel)->Unit(benchmark::kMillisecond);
 

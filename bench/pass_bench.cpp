@@ -91,7 +91,7 @@ void VisibleDraws(const World& world, const CellImages& images, std::vector<Cell
     for (std::int32_t column = range.column_begin; column < range.column_end; ++column) {
       for (const TTile* tile : {world.backmap.At(column, row), world.frontmap.At(column, row)}) {
         if (tile == nullptr) continue;
-        const std::int32_t cell = render::DrawnCell(*tile, world.tick);
+        const std::int32_t cell = render::DrawnCell(world, *tile);
         const float x = static_cast<float>(column * 8) + ox, y = static_cast<float>(row * 8) + oy;
         if (cell >= 0) draws.push_back({&images.tiles, x, y, cell});
       }
@@ -103,7 +103,7 @@ void VisibleDraws(const World& world, const CellImages& images, std::vector<Cell
     if (cell >= 0 && OnPicture(x, y, 16)) draws.push_back({&images.figures, x, y, cell});
   }
   for (const TSprite& sprite : world.sprites) {
-    const std::int32_t cell = render::DrawnCell(sprite.tile, world.tick);
+    const std::int32_t cell = sprite.Frame(world.tick);
     const float x = static_cast<float>(sprite.x) + ox, y = static_cast<float>(sprite.y) + oy;
     if (cell >= 0 && OnPicture(x, y, 8)) draws.push_back({&images.tiles, x, y, cell});
   }
@@ -202,12 +202,12 @@ LevelData RoomLevel(std::int32_t width, std::int32_t height) {
       const bool inside = column > 0 && column < 99 && row < 19;
       const bool step = row == 18 && column % 20 == 0;
       const std::int32_t kind = inside && !step ? kDecoration + (column + row) % 16 : kSolid;
-      level.backmap.Place(column, row).Set(kind, level.layers[0], 0);
+      level.backmap.Place(column, row).Set(kind, 0, 0);
     }
   }
-  level.frontmap.Place(3, 2).Set(0, level.layers[0], 0);  // the spawn marker
+  level.frontmap.Place(3, 2).Set(0, 0, 0);  // the spawn marker
   for (std::int32_t column = 5; column < 95; column += 3) {
-    level.frontmap.Place(column, 17).Set(8, level.layers[0], 0);  // coins
+    level.frontmap.Place(column, 17).Set(8, 0, 0);  // coins
   }
   return level;
 }

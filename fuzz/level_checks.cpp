@@ -6,16 +6,13 @@
 namespace wander::fuzz {
 namespace {
 
-bool LayerOf(const TTile& tile, const LevelData& level) {
-  if (!tile.layer) return false;
-  const auto id = tile.layer->id;
-  return id >= 0 && id < static_cast<std::int32_t>(level.layers.size()) &&
-         level.layers[static_cast<std::size_t>(id)] == tile.layer;
+bool HasLayer(const TTile& tile, const LevelData& level) {
+  return tile.layer < level.layers.size();
 }
 
 bool SameTile(const TTile* a, const TTile* b) {
   if (!a || !b) return a == b;
-  return a->idx == b->idx && a->layer->id == b->layer->id;
+  return a->idx == b->idx && a->layer == b->layer;
 }
 
 }  // namespace
@@ -37,10 +34,10 @@ void CheckLevel(const LevelData& level) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* back = level.backmap.At(column, row);
       Require(back != nullptr, "every back cell holds a tile");
-      Require(LayerOf(*back, level), "a back tile's layer is one of the level's layers");
+      Require(HasLayer(*back, level), "a back tile's layer is one of the level's layers");
       Require(back->vis == 1 && back->time == 0, "a loaded tile is visible, time 0");
       if (const TTile* front = level.frontmap.At(column, row)) {
-        Require(LayerOf(*front, level), "a front tile's layer is one of the level's layers");
+        Require(HasLayer(*front, level), "a front tile's layer is one of the level's layers");
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "level/sprite.h"
 #include "level/tile.h"
 #include "level/tile_grid.h"
+#include "level/vis_log.h"
 
 namespace wander {
 
@@ -35,7 +36,7 @@ struct World {
   std::int32_t maph = 0;
   TileGrid backmap;
   TileGrid frontmap;
-  std::vector<std::shared_ptr<TLayer>> layers;
+  Layers layers;
   std::shared_ptr<TLayer> baselayer;
   std::shared_ptr<TPlayer> player;  // the controlled figure, or null
   std::vector<std::shared_ptr<TPlayer>> players;
@@ -46,6 +47,7 @@ struct World {
   std::int32_t level = 0;
   std::int32_t levelcount = 0;
   std::vector<std::string> maps;  // level paths as stored: "maps\" + name
+  VisLog vislog;                  // the front tiles' vis changes of the last tick, for traces
 };
 
 // Counters run for days: their sums wrap around at 32 bits, well defined.

@@ -12,20 +12,16 @@ using namespace geometry;
 
 std::array<std::int32_t, 2> FindStart(const World& world) {
   std::array<std::int32_t, 2> start{-1, 0};
-  for (std::int32_t row = 0; row < world.frontmap.height(); ++row) {
-    for (std::int32_t column = 0; column < world.frontmap.width(); ++column) {
-      const TTile* tile = world.frontmap.At(column, row);
-      if (tile == nullptr) continue;
-      // The first spawn marker counts only while nothing is found; an active checkpoint
-      // (vis 0) wins over everything before it.
-      const Role role = RoleOf(tile->idx);
-      if (role == Role::kSpawn && start[0] == -1) {
-        start = {column, row};
-      } else if (role == Role::kCheckpoint && tile->vis == 0) {
-        start = {column, row};
-      }
+  world.frontmap.ForEach([&](std::int32_t column, std::int32_t row, const TTile& tile) {
+    // The first spawn marker counts only while nothing is found; an active checkpoint
+    // (vis 0) wins over everything before it.
+    const Role role = RoleOf(tile.idx);
+    if (role == Role::kSpawn && start[0] == -1) {
+      start = {column, row};
+    } else if (role == Role::kCheckpoint && tile.vis == 0) {
+      start = {column, row};
     }
-  }
+  });
   return start;
 }
 

@@ -6,13 +6,10 @@
 
 namespace wander {
 
-void Uncheckpoints(TileGrid& frontmap) {
-  for (std::int32_t row = 0; row < frontmap.height(); ++row) {
-    for (std::int32_t column = 0; column < frontmap.width(); ++column) {
-      TTile* tile = frontmap.At(column, row);
-      if (tile != nullptr && RoleOf(tile->idx) == Role::kCheckpoint) tile->vis = 1;
-    }
-  }
+void Uncheckpoints(TileGrid& frontmap, VisLog& log) {
+  frontmap.ForEach([&](std::int32_t column, std::int32_t row, TTile& tile) {
+    if (RoleOf(tile.idx) == Role::kCheckpoint) log.Set(tile, column, row, 1);
+  });
 }
 
 }  // namespace wander

@@ -15,7 +15,7 @@ std::vector<bool> SwitchableLayers(const LevelData& level) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* tile = level.frontmap.At(column, row);
       if (tile != nullptr && IsSwitch(tile->idx)) {
-        switchable[static_cast<std::size_t>(tile->layer->id)] = true;
+        switchable[tile->layer] = true;
       }
     }
   }
@@ -26,7 +26,7 @@ std::vector<bool> SwitchableLayers(const LevelData& level) {
 // solid with their layer off; other solid scenery only on a layer no switch turns off.
 bool AlwaysSolid(const TTile* tile, const std::vector<bool>& switchable) {
   if (tile == nullptr || !IsSolidKind(tile->idx)) return false;
-  return ShownWhenOff(tile->idx) || !switchable[static_cast<std::size_t>(tile->layer->id)];
+  return ShownWhenOff(tile->idx) || !switchable[tile->layer];
 }
 
 std::string Cells(int count) { return count == 1 ? "1 cell" : std::to_string(count) + " cells"; }

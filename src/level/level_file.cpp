@@ -2,6 +2,8 @@
 // The parser reads from memory with a cursor and refuses every fault with its byte offset.
 #include "level/level_file.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "error.h"
@@ -11,6 +13,8 @@
 
 namespace wander {
 namespace {
+
+constexpr std::int64_t kFrontTileSize = kLongCellSize - kShortCellSize;  // front kind and layer
 
 // What is being read, for the message when the file ends inside it; made into words only then.
 struct Record {
@@ -52,6 +56,7 @@ class Cursor {
     return static_cast<std::int32_t>(value);
   }
   std::span<const std::uint8_t> Rest() const { return bytes_.subspan(pos_); }
+  void Skip(std::size_t count) { pos_ += count; }
 
   [[noreturn]] void Fail(std::int64_t at, const std::string& message) const {
     throw Error(name_, at, message);
@@ -77,7 +82,64 @@ void ReadTile(Cursor& in, LevelData& level, TTile& tile, const char* which, std:
   const std::int64_t at = in.offset();
   const std::int32_t number = in.Int(record);
   if (auto fault = LayerNumberFault(number, level.layers.size(), which, column, row)) in.Fail(at, *fault);
-  tile.Set(kind, level.layers[static_cast<std::size_t>(number)], 0);
+  tile.Set(kind, static_cast<std::size_t>(number), 0);
+}
+
+// The cell records one field at a time, naming the cell and field of a fault.
+void ReadCellsCarefully(Cursor& in, LevelData& level) {
+  for (std::int32_t row = 0; row < level.maph; ++row) {
+    for (std::int32_t column = 0; column < level.mapw; ++column) {
+      ReadTile(in, level, level.backmap.Place(column, row), "back", column, row);
+      const std::uint8_t flag = in.Byte({Record::kCell, column, row});
+      if (flag == 0) continue;
+      ReadTile(in, level, level.frontmap.Place(column, row), "front", column, row);
+      if (flag != 1) level.frontflags.push_back({column, row, flag});
+    }
+  }
+}
+
+std::uint32_t Int32At(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
+}
+
+struct QuickRead {
+  TileGrid::Filler back, front;
+  std::size_t bytes = 0;
+};
+
+// The cell records in one tight pass over `bytes`, straight into the grids (room reserved).
+// Gives the fillers and the bytes read, or nothing at the first fault: the careful reader then
+// finds it again and says what it is. The fillers are taken by value so that their counters
+// stay in registers.
+std::optional<QuickRead> ReadCellsQuickly(std::span<const std::uint8_t> bytes, LevelData& level,
+                                          TileGrid::Filler back, TileGrid::Filler front,
+                                          std::size_t front_room) {
+  const std::uint8_t* p = bytes.data();
+  const std::uint8_t* const end = p + bytes.size();
+  const std::size_t cells = static_cast<std::size_t>(level.mapw) * static_cast<std::size_t>(level.maph);
+  const std::uint32_t layers = static_cast<std::uint32_t>(level.layers.size());
+  for (std::size_t cell = 0; cell < cells; ++cell) {
+    if (end - p < kShortCellSize) return std::nullopt;
+    const std::uint32_t back_layer = Int32At(p + 1);  // a negative number reads as too large
+    if (back_layer >= layers) return std::nullopt;
+    back.Put(cell, {0, p[0], 1, static_cast<std::uint16_t>(back_layer)});
+    const std::uint8_t flag = p[5];
+    p += kShortCellSize;
+    if (flag == 0) continue;
+    // A cut file may hold more front tiles than a whole one of its length could: stop there.
+    if (end - p < kFrontTileSize || front.count == front_room) return std::nullopt;
+    const std::uint32_t front_layer = Int32At(p + 1);
+    if (front_layer >= layers) return std::nullopt;
+    front.Put(cell, {0, p[0], 1, static_cast<std::uint16_t>(front_layer)});
+    p += kFrontTileSize;
+    if (flag != 1) {
+      const auto width = static_cast<std::size_t>(level.mapw);
+      level.frontflags.push_back({static_cast<std::int32_t>(cell % width),
+                                  static_cast<std::int32_t>(cell / width), flag});
+    }
+  }
+  return QuickRead{back, front, static_cast<std::size_t>(p - bytes.data())};
 }
 
 void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
@@ -123,14 +185,22 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
   level.maph = height;
   level.backmap = TileGrid(width, height);
   level.frontmap = TileGrid(width, height);
-  for (std::int32_t row = 0; row < height; ++row) {
-    for (std::int32_t column = 0; column < width; ++column) {
-      ReadTile(in, level, level.backmap.Place(column, row), "back", column, row);
-      const std::uint8_t flag = in.Byte({Record::kCell, column, row});
-      if (flag == 0) continue;
-      ReadTile(in, level, level.frontmap.Place(column, row), "front", column, row);
-      if (flag != 1) level.frontflags.push_back({column, row, flag});
-    }
+  // Each front tile adds 5 bytes to the 6 of its cell, so the bytes left bound the front tiles
+  // (exactly, without trailing bytes): both grids are filled in one pass, never moved.
+  const std::int64_t front_bound =
+      (static_cast<std::int64_t>(in.left()) - kShortCellSize * cells) / kFrontTileSize;
+  const TileGrid::Filler back = level.backmap.StartFill(static_cast<std::size_t>(cells));
+  const auto front_room = static_cast<std::size_t>(std::min(front_bound, cells));
+  const TileGrid::Filler front = level.frontmap.StartFill(front_room);
+  if (const auto read = ReadCellsQuickly(in.Rest(), level, back, front, front_room)) {
+    level.backmap.Finish(read->back);
+    level.frontmap.Finish(read->front);
+    in.Skip(read->bytes);
+  } else {
+    level.backmap = TileGrid(width, height);
+    level.frontmap = TileGrid(width, height);
+    level.frontflags.clear();
+    ReadCellsCarefully(in, level);  // throws at the fault
   }
   if (auto fault = SpawnFault(level)) in.Fail(in.offset(), *fault);
   const auto rest = in.Rest();
@@ -160,7 +230,7 @@ std::vector<std::uint8_t> WriteLevel(const LevelData& level) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* back = level.backmap.At(column, row);
       out.push_back(static_cast<std::uint8_t>(back->idx));
-      PutInt(out, back->layer->id);
+      PutInt(out, back->layer);
       const TTile* front = level.frontmap.At(column, row);
       if (front == nullptr) {
         out.push_back(0);
@@ -173,7 +243,7 @@ std::vector<std::uint8_t> WriteLevel(const LevelData& level) {
       }
       out.push_back(flag);
       out.push_back(static_cast<std::uint8_t>(front->idx));
-      PutInt(out, front->layer->id);
+      PutInt(out, front->layer);
     }
   }
   out.insert(out.end(), level.trailing.begin(), level.trailing.end());

@@ -21,7 +21,11 @@ std::optional<std::string> MapSizeFault(std::int64_t width, std::int64_t height)
 }
 
 std::optional<std::string> LayerCountFault(std::int64_t count) {
-  if (count >= 1) return std::nullopt;
+  if (count >= 1 && count <= kMaxLayers) return std::nullopt;
+  if (count > kMaxLayers) {
+    return "the level has " + std::to_string(count) + " layers; at most " +
+           std::to_string(kMaxLayers) + " fit";
+  }
   return "the level has " + std::to_string(count) + " layers; it needs at least 1";
 }
 
@@ -35,12 +39,11 @@ std::optional<std::string> LayerNumberFault(std::int64_t number, std::size_t lay
 }
 
 std::optional<std::string> SpawnFault(const LevelData& level) {
-  for (std::int32_t row = 0; row < level.frontmap.height(); ++row) {
-    for (std::int32_t column = 0; column < level.frontmap.width(); ++column) {
-      const TTile* tile = level.frontmap.At(column, row);
-      if (tile != nullptr && tile->idx == kKindSpawn) return std::nullopt;
-    }
-  }
+  bool found = false;
+  level.frontmap.ForEach([&](std::int32_t, std::int32_t, const TTile& tile) {
+    found = found || tile.idx == kKindSpawn;
+  });
+  if (found) return std::nullopt;
   return std::string("the front grid holds no spawn marker (kind 0, \"spawn\")");
 }
 

@@ -344,7 +344,7 @@ class TextParser {
         if (auto fault = LayerNumberFault(key.layer, level.layers.size(), back ? "back" : "front", c, r)) {
           Fail(row.number, column + 1, *fault + " (key defined on line " + std::to_string(key.line) + ")");
         }
-        tiles.Place(c, r).Set(*key.kind, level.layers[static_cast<std::size_t>(key.layer)], 0);
+        tiles.Place(c, r).Set(*key.kind, static_cast<std::size_t>(key.layer), 0);
       }
     }
   }

@@ -44,7 +44,7 @@ class Legend {
  public:
   explicit Legend(const LevelData& level) {
     auto note = [&](const TTile* tile) {
-      const TileKey key = tile ? TileKey{tile->idx, tile->layer->id} : TileKey{kNone, 0};
+      const TileKey key = tile ? TileKey{tile->idx, tile->layer} : TileKey{kNone, 0};
       if (index_.emplace(key, order_.size()).second) order_.push_back(key);
     };
     for (std::int32_t row = 0; row < level.maph; ++row) {
@@ -69,7 +69,7 @@ class Legend {
   const std::vector<TileKey>& order() const { return order_; }
   const std::string& KeyOf(std::size_t i) const { return keys_[i]; }
   const std::string& KeyOf(const TTile* tile) const {
-    const TileKey key = tile ? TileKey{tile->idx, tile->layer->id} : TileKey{kNone, 0};
+    const TileKey key = tile ? TileKey{tile->idx, tile->layer} : TileKey{kNone, 0};
     return keys_[index_.at(key)];
   }
 

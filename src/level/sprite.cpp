@@ -14,7 +14,8 @@ int TSprite::Create(World& world, std::int32_t x, std::int32_t y, std::int32_t i
   TSprite sprite;
   sprite.x = x;
   sprite.y = y;
-  sprite.tile.Set(idx, world.baselayer, 0);
+  sprite.tile.Set(idx, 0, 0);
+  sprite.layer = world.baselayer;
   sprite.tile.time = world.tick;
   world.sprites.push_back(std::move(sprite));
   world.spritesmade += 1;

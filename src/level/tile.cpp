@@ -22,19 +22,19 @@ std::shared_ptr<TLayer> TLayer::Create(std::vector<std::shared_ptr<TLayer>>& lay
   return layer;
 }
 
-int TTile::Set(std::int32_t kind, std::shared_ptr<TLayer> tile_layer, std::int32_t start_time) {
-  idx = kind;
-  layer = std::move(tile_layer);
+int TTile::Set(std::int32_t kind, std::size_t layer_index, std::int32_t start_time) {
+  idx = static_cast<std::uint8_t>(kind);
+  layer = static_cast<std::uint16_t>(layer_index);
   time = start_time;
   vis = 1;
   return 0;
 }
 
-std::int32_t TTile::GetFrame(std::int32_t tick) const {
+std::int32_t TTile::GetFrame(const TLayer& tile_layer, std::int32_t tick) const {
   const TileKind& kind = KindOf(idx);
   std::int32_t base = kind.base;
   // The layer test comes first: a switched-off layer hides all but switches and layer blocks.
-  if (layer->on == 0) {
+  if (tile_layer.on == 0) {
     if (kind.off == Shift::kHidden) return -1;
     if (kind.off == Shift::kNextCell) base += 1;
   }
@@ -59,6 +59,8 @@ bool TTile::Finished(std::int32_t tick) const {
   return Elapsed(tick, time) >= kTicksPerCell * kind.frames;
 }
 
-bool TTile::Blocks(std::int32_t tick) const { return IsSolidKind(idx) && GetFrame(tick) >= 0; }
+bool TTile::Blocks(const TLayer& tile_layer, std::int32_t tick) const {
+  return IsSolidKind(idx) && GetFrame(tile_layer, tick) >= 0;
+}
 
 }  // namespace wander

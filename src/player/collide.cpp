@@ -50,29 +50,27 @@ std::span<const Probe> ProbeSetFor(std::int32_t action) {
 }
 
 int TPlayer::CollidePoints(World& world, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                           std::int32_t y1, TTile*& tile) {
+                           std::int32_t y1, TouchedTile& tile) {
   // A cell outside the grid holds no tile: it neither blocks nor acts.
   const TTile* back = world.backmap.At(CellOf(x0), CellOf(y0));
-  bool blocked = back != nullptr && back->Blocks(world.tick);
+  bool blocked = back != nullptr && back->Blocks(LayerOf(world.layers, *back), world.tick);
   const std::int32_t column = CellOf(x1);
   const std::int32_t row = CellOf(y1);
   if (TTile* front = world.frontmap.At(column, row)) {
-    blocked = blocked || front->Blocks(world.tick);
-    front->x = column * geometry::kCellSize;
-    front->y = row * geometry::kCellSize;
-    tile = front;
+    blocked = blocked || front->Blocks(LayerOf(world.layers, *front), world.tick);
+    tile = {front, column, row};
   }
   return blocked ? 1 : 0;
 }
 
-int TPlayer::Collide(World& world, float px, float py, std::vector<TTile*>& tiles) {
+int TPlayer::Collide(World& world, float px, float py, std::vector<TouchedTile>& tiles) {
   int hit = 0;
   for (const Probe& probe : ProbeSetFor(action)) {
     const std::int32_t bx = Trunc(px + static_cast<float>(probe.ox));
     const std::int32_t by = Trunc(py + static_cast<float>(probe.oy));
-    TTile* met = nullptr;
+    TouchedTile met;
     if (CollidePoints(world, bx, by, WrapAdd(bx, probe.ex), WrapAdd(by, probe.ey), met) != 0) hit = 1;
-    if (met != nullptr && std::find(tiles.begin(), tiles.end(), met) == tiles.end()) {
+    if (met.tile != nullptr && std::find(tiles.begin(), tiles.end(), met) == tiles.end()) {
       tiles.push_back(met);
     }
   }

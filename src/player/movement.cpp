@@ -40,7 +40,7 @@ float FallOutLine(const World& world) {
 }  // namespace
 
 bool TPlayer::HasHeadRoom(World& world) {
-  TTile* unused = nullptr;  // what these probes meet has no effect
+  TouchedTile unused;  // what these probes meet has no effect
   const std::int32_t top = Trunc(y - kHeadRoomDy);
   const std::int32_t left = Trunc(x - kHeadRoomDx);
   if (CollidePoints(world, left, top, left, top, unused) != 0) return false;

@@ -29,6 +29,14 @@ enum Touch : std::size_t {
   kTouchDown = 3,
 };
 
+// A front tile that a probe met, with its cell.
+struct TouchedTile {
+  TTile* tile = nullptr;
+  std::int32_t column = 0;
+  std::int32_t row = 0;
+  bool operator==(const TouchedTile& other) const { return tile == other.tile; }
+};
+
 struct TPlayer {
   std::int32_t time = 0;
   std::int32_t dir = 0;     // 1 right, 0 left
@@ -40,7 +48,7 @@ struct TPlayer {
   std::array<std::int32_t, 4> touching{};  // blocked moving left, right, up, down: a Touch
   // The front tiles met in the current tick, in order of first contact. Kept between ticks only
   // so that its storage is reused: no allocation per tick once it has grown.
-  std::vector<TTile*> touched;
+  std::vector<TouchedTile> touched;
 
   // Makes a figure at (x, y) with speed d, appends it to world.players and returns it.
   static std::shared_ptr<TPlayer> Create(World& world, std::int32_t x, std::int32_t y,
@@ -52,10 +60,10 @@ struct TPlayer {
   int Die(World& world);
   // Tests the figure at a trial position with the probe set of its action; adds the front
   // tiles met to `tiles` (each once).
-  int Collide(World& world, float px, float py, std::vector<TTile*>& tiles);
+  int Collide(World& world, float px, float py, std::vector<TouchedTile>& tiles);
   // Tests the back cell of (x0, y0) and the front cell of (x1, y1); hands back the front tile.
   int CollidePoints(World& world, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                    std::int32_t y1, TTile*& tile);
+                    std::int32_t y1, TouchedTile& tile);
   // Whether a sliding figure may stand up or jump: (x - 4, y - 8) and (x + 4, y - 8) are free in
   // both grids (the second is not probed when the first is blocked).
   bool HasHeadRoom(World& world);

@@ -1,6 +1,7 @@
 #include "player/tile_effects.h"
 
 #include "level/checkpoints.h"
+#include "level/geometry.h"
 #include "level/tile_kinds.h"
 #include "player/player.h"
 #include "player/tuning.h"
@@ -26,12 +27,15 @@ bool Touches(const TPlayer& figure, Side side) {
 }
 
 // Coins, lives, checkpoints, the exit and hazards: only for a figure still in play.
-void ApplyPlayEffect(World& world, TPlayer& figure, TTile& tile) {
+void ApplyPlayEffect(World& world, TPlayer& figure, const TouchedTile& met) {
+  TTile& tile = *met.tile;
+  const std::int32_t x = met.column * geometry::kCellSize;
+  const std::int32_t y = met.row * geometry::kCellSize;
   const TileKind& kind = KindOf(tile.idx);
   switch (kind.role) {
     case Role::kCoin:
-      tile.vis = 0;
-      TSprite::Create(world, tile.x, tile.y, kKindCoinTaken);
+      world.vislog.Set(tile, met.column, met.row, 0);
+      TSprite::Create(world, x, y, kKindCoinTaken);
       world.coins = WrapAdd(world.coins, 1);
       if (world.coins == tuning::kCoinsForLife) {
         world.coins = 0;
@@ -39,14 +43,14 @@ void ApplyPlayEffect(World& world, TPlayer& figure, TTile& tile) {
       }
       break;
     case Role::kLife:
-      tile.vis = 0;
-      TSprite::Create(world, tile.x, tile.y, kKindLifeTaken);
+      world.vislog.Set(tile, met.column, met.row, 0);
+      TSprite::Create(world, x, y, kKindLifeTaken);
       world.lives = WrapAdd(world.lives, 1);
       break;
     case Role::kCheckpoint:
       if (tile.vis == 0) break;  // already the active one
-      Uncheckpoints(world.frontmap);
-      tile.vis = 0;
+      Uncheckpoints(world.frontmap, world.vislog);
+      world.vislog.Set(tile, met.column, met.row, 0);
       break;
     case Role::kExit:
       world.gamestate = world.level == world.levelcount ? kWon : kLevelDone;
@@ -65,22 +69,23 @@ void ApplyPlayEffect(World& world, TPlayer& figure, TTile& tile) {
 }
 
 // Switches act for every figure, the dying and the dead too, while their layer is on.
-void ApplySwitchEffect(const TPlayer& figure, TTile& tile) {
+void ApplySwitchEffect(const TPlayer& figure, const TTile& tile, TLayer& layer) {
   const TileKind& kind = KindOf(tile.idx);
-  if (kind.role != Role::kSwitch || tile.layer->on == 0 || !Touches(figure, kind.side)) return;
-  tile.layer->on = 0;
-  tile.layer->backon = 0;
+  if (kind.role != Role::kSwitch || layer.on == 0 || !Touches(figure, kind.side)) return;
+  layer.on = 0;
+  layer.backon = 0;
 }
 
 }  // namespace
 
-void ApplyTileEffects(World& world, TPlayer& figure, const std::vector<TTile*>& touched) {
-  for (TTile* tile : touched) {
+void ApplyTileEffects(World& world, TPlayer& figure, const std::vector<TouchedTile>& touched) {
+  for (const TouchedTile& met : touched) {
     // Earlier tiles' effects are already visible: a coin taken above is hidden now. A tile
     // that is not drawn has no effect.
-    if (tile->GetFrame(world.tick) < 0) continue;
-    if (figure.action < kDying) ApplyPlayEffect(world, figure, *tile);
-    ApplySwitchEffect(figure, *tile);
+    TLayer& layer = LayerOf(world.layers, *met.tile);
+    if (met.tile->GetFrame(layer, world.tick) < 0) continue;
+    if (figure.action < kDying) ApplyPlayEffect(world, figure, met);
+    ApplySwitchEffect(figure, *met.tile, layer);
   }
 }
 

@@ -6,10 +6,10 @@ namespace wander {
 
 struct World;
 struct TPlayer;
-struct TTile;
+struct TouchedTile;
 
 // Runs the effects of `touched`, in list order, each tile judged by its drawn cell at that
 // moment; the figure's `touching` flags of this tick decide the side-dependent ones.
-void ApplyTileEffects(World& world, TPlayer& figure, const std::vector<TTile*>& touched);
+void ApplyTileEffects(World& world, TPlayer& figure, const std::vector<TouchedTile>& touched);
 
 }  // namespace wander

@@ -6,10 +6,10 @@
 namespace wander::render {
 namespace {
 
-void DrawTile(const TTile* tile, std::int32_t tick, Canvas& canvas, const CellImage& tiles,
+void DrawTile(const World& world, const TTile* tile, Canvas& canvas, const CellImage& tiles,
               float x, float y) {
   if (tile == nullptr) return;
-  const std::int32_t cell = DrawnCell(*tile, tick);
+  const std::int32_t cell = DrawnCell(world, *tile);
   if (cell >= 0) canvas.DrawCell(tiles, x, y, cell);
 }
 
@@ -19,8 +19,8 @@ void DrawMapCell(const World& world, Canvas& canvas, const CellImage& tiles, std
                  std::int32_t row) {
   const float x = static_cast<float>(column * geometry::kCellSize);
   const float y = static_cast<float>(row * geometry::kCellSize);
-  DrawTile(world.backmap.At(column, row), world.tick, canvas, tiles, x, y);
-  DrawTile(world.frontmap.At(column, row), world.tick, canvas, tiles, x, y);
+  DrawTile(world, world.backmap.At(column, row), canvas, tiles, x, y);
+  DrawTile(world, world.frontmap.At(column, row), canvas, tiles, x, y);
 }
 
 void DrawMapCells(const World& world, Canvas& canvas, const CellImage& tiles,

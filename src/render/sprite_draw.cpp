@@ -3,13 +3,12 @@
 #include "render/sprite_draw.h"
 
 #include "level/sprite.h"
-#include "render/tile_cell.h"
 
 namespace wander::render {
 
 void DrawSprites(const World& world, Canvas& canvas, const CellImages& images) {
   for (const TSprite& sprite : world.sprites) {
-    const std::int32_t cell = DrawnCell(sprite.tile, world.tick);
+    const std::int32_t cell = sprite.Frame(world.tick);
     if (cell < 0) continue;
     canvas.DrawCell(images.tiles, static_cast<float>(sprite.x), static_cast<float>(sprite.y), cell);
   }

@@ -1,15 +1,14 @@
 #pragma once
-// The picture cell of a tile at a tick, for drawing.
+// The picture cell of a map tile at the world's tick, for drawing.
 #include <cstdint>
 
 #include "level/tile.h"
+#include "world.h"
 
 namespace wander::render {
 
-// GetFrame's answer, or -1 for a tile that belongs to no layer (a sprite made before any level
-// was loaded): such a tile has nothing to show.
-inline std::int32_t DrawnCell(const TTile& tile, std::int32_t tick) {
-  return tile.layer ? tile.GetFrame(tick) : -1;
+inline std::int32_t DrawnCell(const World& world, const TTile& tile) {
+  return tile.GetFrame(LayerOf(world.layers, tile), world.tick);
 }
 
 }  // namespace wander::render

@@ -67,10 +67,8 @@ void AddSprite(World& world, std::int32_t x, std::int32_t y, std::int32_t idx,
   TSprite sprite;
   sprite.x = x;
   sprite.y = y;
-  sprite.tile.idx = idx;
-  sprite.tile.vis = 1;
-  sprite.tile.time = started;
-  sprite.tile.layer = std::move(layer);
+  sprite.tile.Set(idx, 0, started);
+  sprite.layer = std::move(layer);
   world.sprites.push_back(sprite);
 }
 

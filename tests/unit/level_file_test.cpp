@@ -54,7 +54,7 @@ TEST(LevelFile, WorkedExampleByteForByte) {
   EXPECT_EQ(back->idx, 40);
   EXPECT_EQ(front->idx, 0);
   for (const TTile* tile : {back, front}) {
-    EXPECT_EQ(tile->layer, level.layers[0]);
+    EXPECT_EQ(tile->layer, 0);
     EXPECT_EQ(tile->time, 0);
     EXPECT_EQ(tile->vis, 1);
   }
@@ -73,8 +73,8 @@ TEST(LevelFile, CellOrderFlagsAndTrailingBytes) {
   EXPECT_EQ(level.backmap.At(1, 0)->idx, 41);
   EXPECT_EQ(level.backmap.At(0, 1)->idx, 42);
   EXPECT_EQ(level.backmap.At(1, 1)->idx, 200);
-  EXPECT_EQ(level.backmap.At(1, 0)->layer, level.layers[1]);
-  EXPECT_EQ(level.frontmap.At(0, 0)->layer, level.layers[1]);
+  EXPECT_EQ(level.backmap.At(1, 0)->layer, 1);
+  EXPECT_EQ(level.frontmap.At(0, 0)->layer, 1);
   EXPECT_EQ(level.frontmap.At(1, 0), nullptr);
   EXPECT_EQ(level.frontmap.At(0, 1)->idx, 8);
   EXPECT_EQ(level.layers[1]->ground, 7);
@@ -114,8 +114,10 @@ std::vector<Refusal> Refusals() {
          b.resize(b.size() - 2);
          return b;
        }(), "29", "the file ends early, inside the cell at column 1, row 0"},
-      {"many layers announced", FileBuilder().Int(1).Int(1).Int(2000000000).bytes, "12",
-       "the file ends early, inside layer 0"},
+      {"many layers announced", FileBuilder().Int(1).Int(1).Int(2000000000).bytes, "8",
+       "the level has 2000000000 layers; at most 65536 fit"},
+      {"more layers than a tile can name", header(1, 1, 65537).bytes, "8",
+       "the level has 65537 layers; at most 65536 fit"},
       {"no layers", header(1, 1, 0).Cell(40, 0).bytes, "8",
        "the level has 0 layers; it needs at least 1"},
       {"negative layers", header(1, 1, -3).bytes, "8", "the level has -3 layers; it needs at least 1"},
@@ -186,7 +188,7 @@ TEST(LevelLoad, SecondLevelReplacesEveryLayerAndTile) {
   EXPECT_EQ(world.layers[0]->on, 1);
   EXPECT_NE(world.layers[0], old_layer);
   EXPECT_EQ(world.baselayer, world.layers[0]);
-  EXPECT_EQ(world.backmap.At(0, 0)->layer, world.layers[0]);
+  EXPECT_EQ(world.backmap.At(0, 0)->layer, 0);
   EXPECT_EQ(world.backmap.At(1, 0), nullptr);
   EXPECT_EQ(old_layer.use_count(), 1);  // nothing of the first level holds it any more
 }

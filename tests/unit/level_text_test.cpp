@@ -31,10 +31,10 @@ TEST(LevelText, DocumentedExampleParses) {
   EXPECT_EQ(level.backmap.At(0, 0)->idx, 66);   // '(' stone-inner-bottom-right
   EXPECT_EQ(level.backmap.At(1, 1)->idx, 99);   // '.' air
   EXPECT_EQ(level.backmap.At(6, 3)->idx, 98);   // 'g' metal-single on layer 1
-  EXPECT_EQ(level.backmap.At(6, 3)->layer, level.layers[1]);
+  EXPECT_EQ(level.backmap.At(6, 3)->layer, 1);
   EXPECT_EQ(level.frontmap.At(1, 2)->idx, 0);   // 'S'
   EXPECT_EQ(level.frontmap.At(4, 4)->idx, 29);  // 's' switch-floor
-  EXPECT_EQ(level.frontmap.At(4, 4)->layer, level.layers[1]);
+  EXPECT_EQ(level.frontmap.At(4, 4)->layer, 1);
   EXPECT_EQ(level.frontmap.At(8, 4)->idx, 13);  // '^' spike-up
   EXPECT_EQ(level.frontmap.At(0, 0), nullptr);  // '-' none
 }
@@ -58,11 +58,11 @@ std::vector<std::uint8_t> VariedLevelFile(std::int32_t width, std::int32_t heigh
   for (std::int32_t row = 0; row < height; ++row) {
     for (std::int32_t column = 0; column < width; ++column) {
       level.backmap.Place(column, row).Set(static_cast<std::int32_t>(next() % 256),
-                                           level.layers[next() % level.layers.size()], 0);
+                                           next() % level.layers.size(), 0);
       const bool spawn = row == 0 && column == 0;
       if (!spawn && next() % 3 == 0) continue;
       level.frontmap.Place(column, row).Set(spawn ? 0 : static_cast<std::int32_t>(next() % 256),
-                                            level.layers[next() % level.layers.size()], 0);
+                                            next() % level.layers.size(), 0);
       if (next() % 7 == 0) level.frontflags.push_back({column, row, static_cast<std::uint8_t>(2 + next() % 254)});
     }
   }

@@ -43,7 +43,7 @@ TEST(Collide, EachProbeSetSpansItsOutline) {
     World world = OneBlock();
     TPlayer figure;
     figure.action = c.action;
-    std::vector<TTile*> met;
+    std::vector<TouchedTile> met;
     EXPECT_EQ(figure.Collide(world, c.x, c.y, met), c.hit)
         << "action " << c.action << " at " << c.x << "," << c.y;
   }
@@ -55,13 +55,13 @@ TEST(Collide, FrontPointsListEachTileOnceInProbeOrder) {
   World world = MakeWorld({"......", ".cc...", "......", "S....."});
   TPlayer figure;
   figure.action = kWalking;
-  std::vector<TTile*> met;
+  std::vector<TouchedTile> met;
   EXPECT_EQ(figure.Collide(world, 16.0f, 15.0f, met), 0);
   ASSERT_EQ(met.size(), 2u);
-  EXPECT_EQ(met[0], world.frontmap.At(1, 1));
-  EXPECT_EQ(met[1], world.frontmap.At(2, 1));
-  EXPECT_EQ(met[1]->x, 16);  // the probe writes the cell's pixel position
-  EXPECT_EQ(met[1]->y, 8);
+  EXPECT_EQ(met[0].tile, world.frontmap.At(1, 1));
+  EXPECT_EQ(met[1].tile, world.frontmap.At(2, 1));
+  EXPECT_EQ(met[1].column, 2);  // the probe hands back the tile's cell
+  EXPECT_EQ(met[1].row, 1);
   // The same tiles again add nothing.
   figure.Collide(world, 16.0f, 14.0f, met);
   EXPECT_EQ(met.size(), 2u);
@@ -72,21 +72,21 @@ TEST(Collide, FrontPointsListEachTileOnceInProbeOrder) {
   met.clear();
   figure.Collide(world, 22.0f, 15.0f, met);
   ASSERT_EQ(met.size(), 1u);
-  EXPECT_EQ(met[0], world.frontmap.At(2, 1));
+  EXPECT_EQ(met[0].tile, world.frontmap.At(2, 1));
 }
 
 TEST(Collide, CellsOutsideTheGridHoldNothing) {
   // Solid ground everywhere: pixels -7..-1 still fall into column and row 0.
   World world = MakeWorld({"###", "###", "##S"});
   TPlayer figure;
-  TTile* tile = nullptr;
+  TouchedTile tile;
   EXPECT_EQ(figure.CollidePoints(world, -7, 5, -7, 5, tile), 1);
   EXPECT_EQ(figure.CollidePoints(world, 5, -1, 5, -1, tile), 1);
   EXPECT_EQ(figure.CollidePoints(world, -8, 5, -8, 5, tile), 0);
   EXPECT_EQ(figure.CollidePoints(world, 24, 5, 24, 5, tile), 0);
   EXPECT_EQ(figure.CollidePoints(world, 5, 24, 5, 24, tile), 0);
-  EXPECT_EQ(tile, nullptr);  // no front tile was met
-  std::vector<TTile*> met;
+  EXPECT_EQ(tile.tile, nullptr);  // no front tile was met
+  std::vector<TouchedTile> met;
   EXPECT_EQ(figure.Collide(world, -100.0f, -100.0f, met), 0);
   EXPECT_TRUE(met.empty());
 }

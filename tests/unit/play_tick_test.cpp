@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <optional>
 
 #include "play_world.h"
+#include "render/tile_cell.h"
 
 namespace wander {
 namespace {
@@ -112,7 +115,7 @@ TEST(Tick, LandingFromASpinJumpPushesTheTallBodyOutOfTheFloor) {
   // is then lifted out by whole pixels, to stand on it.
   EXPECT_GE(p.y, 39.0f);
   EXPECT_LT(p.y, 40.0f);
-  std::vector<TTile*> met;
+  std::vector<TouchedTile> met;
   EXPECT_EQ(p.Collide(world, p.x, p.y, met), 0);
 }
 
@@ -266,8 +269,8 @@ TEST(Tick, SwitchesTurnTheirLayerOffAndAutoOnBringsItBack) {
     Spawn(world);
     const TLayer& layer = *world.layers[1];
     ASSERT_TRUE(TickUntil(world, [&](const World&) { return layer.on == 0; }, 100));
-    EXPECT_EQ(world.frontmap.At(6, 2)->GetFrame(world.tick), -1);  // the block is gone
-    EXPECT_EQ(world.frontmap.At(5, 3)->GetFrame(world.tick), 161);  // the switch shows "off"
+    EXPECT_EQ(render::DrawnCell(world, *world.frontmap.At(6, 2)), -1);  // the block is gone
+    EXPECT_EQ(render::DrawnCell(world, *world.frontmap.At(5, 3)), 161);  // the switch shows "off"
     // Walk off the switch, then count the ticks since the last press.
     ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.player->x > 50.0f; }, 100));
     if (autoon == 0) {
@@ -281,7 +284,7 @@ TEST(Tick, SwitchesTurnTheirLayerOffAndAutoOnBringsItBack) {
     EXPECT_EQ(layer.on, 0);
     Tick(world);
     EXPECT_EQ(layer.on, 1);
-    EXPECT_EQ(world.frontmap.At(6, 2)->GetFrame(world.tick), 181);  // the block is back
+    EXPECT_EQ(render::DrawnCell(world, *world.frontmap.At(6, 2)), 181);  // the block is back
   }
 
   // The any-side switch is a wall of its own.
@@ -341,6 +344,44 @@ TEST(Tick, AReachedCheckpointIsWhereTheNextFigureEnters) {
   EXPECT_EQ(world.player, world.players[1]);
   EXPECT_EQ(world.player->x, 4 * 8 + 4 - 1.0f);
   EXPECT_EQ(world.player->y, 2 * 8 + 12 + 0.1f);
+}
+
+// The tick notes every vis it changes where it changes it: what the notes say changed is what
+// a scan of the whole front grid before and after each tick finds.
+TEST(VisLog, NotesWhatAScanOfTheGridWouldFind) {
+  World world = MakeWorld({"#..............#", "#.S............#", "#..c.k.c+..k.c.#",
+                           "#..............#", "################"});
+  world.vislog.on = true;
+  auto scan = [](const World& w) {
+    std::map<std::pair<std::int32_t, std::int32_t>, int> vis;
+    w.frontmap.ForEach([&](std::int32_t column, std::int32_t row, const TTile& tile) {
+      vis[{column, row}] = tile.vis;
+    });
+    return vis;
+  };
+  Spawn(world);
+  int changes = 0;
+  for (int tick = 0; tick < 400; ++tick) {
+    const auto before = scan(world);
+    Tick(world, 1, {.right = tick % 90 == 0 ? 1 : 0});
+    const auto after = scan(world);
+    std::set<std::pair<std::int32_t, std::int32_t>> scanned, noted;
+    for (const auto& [cell, vis] : after) {
+      if (before.at(cell) != vis) scanned.insert(cell);
+    }
+    std::set<std::pair<std::int32_t, std::int32_t>> seen;
+    for (const VisWrite& write : world.vislog.writes) {
+      // A cell's first write holds the vis it had before the tick.
+      if (!seen.insert({write.column, write.row}).second) continue;
+      EXPECT_EQ(write.before, before.at({write.column, write.row}));
+      if (after.at({write.column, write.row}) != write.before) noted.insert({write.column, write.row});
+    }
+    EXPECT_EQ(noted, scanned) << "tick " << world.tick;
+    changes += static_cast<int>(scanned.size());
+  }
+  // The coins and the life once each; the figure walks to and fro, so the checkpoints take
+  // turns and each reset changes the other one back.
+  EXPECT_GE(changes, 9);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ inline void EmptyMap(World& world, std::int32_t w, std::int32_t h) {
 inline TTile& Put(TileGrid& grid, std::int32_t column, std::int32_t row, std::int32_t idx,
                   const std::shared_ptr<TLayer>& layer) {
   TTile& tile = grid.Place(column, row);
-  tile.Set(idx, layer, 0);
+  tile.Set(idx, static_cast<std::size_t>(layer->id), 0);
   return tile;
 }
 

@@ -19,7 +19,7 @@ World WorldAt(std::int32_t tick) {
 std::vector<std::array<std::int32_t, 3>> Drawn(const World& world) {
   std::vector<std::array<std::int32_t, 3>> cells;
   for (const TSprite& sprite : world.sprites) {
-    const std::int32_t cell = sprite.tile.GetFrame(world.tick);
+    const std::int32_t cell = sprite.Frame(world.tick);
     if (cell >= 0) cells.push_back({sprite.x, sprite.y, cell});
   }
   return cells;
@@ -34,21 +34,21 @@ TEST(Sprite, StartsNowOnTheBaseLayer) {
   EXPECT_EQ(sprite.y, 24);
   EXPECT_EQ(sprite.tile.time, 40);
   EXPECT_EQ(sprite.tile.vis, 1);
-  EXPECT_EQ(sprite.tile.layer, world.baselayer);
+  EXPECT_EQ(sprite.layer, world.baselayer);
   EXPECT_EQ(world.spritesmade, 1u);
   // The update makes sprites before it counts the tick: the first frame after sees tick T + 1.
-  EXPECT_EQ(sprite.tile.GetFrame(41), 132);
-  EXPECT_EQ(sprite.tile.GetFrame(59), 135);
-  EXPECT_EQ(sprite.tile.GetFrame(60), -1);
+  EXPECT_EQ(sprite.Frame(41), 132);
+  EXPECT_EQ(sprite.Frame(59), 135);
+  EXPECT_EQ(sprite.Frame(60), -1);
 }
 
 TEST(Sprite, HiddenWhileItsLayerIsOffButItsClockRunsOn) {
   World world = WorldAt(0);
   TSprite::Create(world, 0, 0, 2);  // 96..101 over 30 ticks
   world.baselayer->on = 0;
-  EXPECT_EQ(world.sprites[0].tile.GetFrame(12), -1);
+  EXPECT_EQ(world.sprites[0].Frame(12), -1);
   world.baselayer->on = 1;
-  EXPECT_EQ(world.sprites[0].tile.GetFrame(12), 98);  // the cell of the moment
+  EXPECT_EQ(world.sprites[0].Frame(12), 98);  // the cell of the moment
 }
 
 TEST(Sprite, RunsOnInTheNextLevelOnItsOldLayer) {
@@ -60,8 +60,8 @@ TEST(Sprite, RunsOnInTheNextLevelOnItsOldLayer) {
   world.baselayer = TLayer::Create(world.layers);
   old_layer->on = 1;
   ASSERT_EQ(world.sprites.size(), 1u);
-  EXPECT_EQ(world.sprites[0].tile.layer, old_layer);
-  EXPECT_EQ(world.sprites[0].tile.GetFrame(25), 115);
+  EXPECT_EQ(world.sprites[0].layer, old_layer);
+  EXPECT_EQ(world.sprites[0].Frame(25), 115);
 }
 
 TEST(Sprite, DroppingFinishedSpritesChangesNothingDrawn) {
@@ -79,7 +79,8 @@ TEST(Sprite, DroppingFinishedSpritesChangesNothingDrawn) {
       TSprite kept;
       kept.x = tick % 200;
       kept.y = n;
-      kept.tile.Set(kind, world.baselayer, tick);
+      kept.tile.Set(kind, 0, tick);
+      kept.layer = world.baselayer;
       all.push_back(kept);
     }
     // The sprites made in this tick are the last entries of the list.

@@ -38,19 +38,19 @@ std::optional<CellMeaning> ActingCell(std::int32_t cell) {
 }
 
 TEST(TileKinds, MeaningsMatchTheDrawnCells) {
-  for (std::int32_t kind = -1; kind <= 256; ++kind) {
+  for (std::int32_t kind = 0; kind < 256; ++kind) {
     for (std::int32_t on : {0, 1}) {
       for (std::int32_t vis : {0, 1}) {
         for (std::int32_t tick : {0, 7, 14, 1000}) {
           auto layer = std::make_shared<TLayer>();
           layer->on = on;
           TTile tile;
-          tile.Set(kind, layer, 0);
-          tile.vis = vis;
-          const std::int32_t cell = tile.GetFrame(tick);
+          tile.Set(kind, 0, 0);
+          tile.vis = static_cast<std::uint8_t>(vis);
+          const std::int32_t cell = tile.GetFrame(*layer, tick);
           const auto at = testing::Message() << "kind " << kind << " on " << on << " vis " << vis
                                              << " tick " << tick << " cell " << cell;
-          EXPECT_EQ(tile.Blocks(tick), In(cell, 168, 239)) << at;
+          EXPECT_EQ(tile.Blocks(*layer, tick), In(cell, 168, 239)) << at;
 
           // The tile effects act by role on a drawn tile; a checkpoint only while not the
           // active one, a switch only while its layer is on.

@@ -62,9 +62,9 @@ TEST(TileFrame, TableOfKinds) {
     auto layer = std::make_shared<TLayer>();
     layer->on = c.on;
     TTile tile;
-    tile.Set(c.idx, layer, c.time);
-    tile.vis = c.vis;
-    EXPECT_EQ(tile.GetFrame(c.tick), c.cell)
+    tile.Set(c.idx, 0, c.time);
+    tile.vis = static_cast<std::uint8_t>(c.vis);
+    EXPECT_EQ(tile.GetFrame(*layer, c.tick), c.cell)
         << "idx " << c.idx << " on " << c.on << " vis " << c.vis << " time " << c.time << " tick "
         << c.tick;
   }
@@ -75,10 +75,10 @@ TEST(TileFrame, FinishedExactlyWhenPlayOnceNeverShowsAgain) {
   layer->on = 1;
   for (std::int32_t idx = 0; idx < 256; ++idx) {
     TTile tile;
-    tile.Set(idx, layer, 50);
+    tile.Set(idx, 0, 50);
     for (std::int32_t tick = 50; tick < 100; ++tick) {
       bool shows_later = false;
-      for (std::int32_t later = tick; later < tick + 100; ++later) shows_later |= tile.GetFrame(later) >= 0;
+      for (std::int32_t later = tick; later < tick + 100; ++later) shows_later |= tile.GetFrame(*layer, later) >= 0;
       // Finished exactly when nothing will show again (looping and static kinds always show).
       EXPECT_EQ(tile.Finished(tick), !shows_later) << "idx " << idx << " tick " << tick;
     }
@@ -86,17 +86,14 @@ TEST(TileFrame, FinishedExactlyWhenPlayOnceNeverShowsAgain) {
 }
 
 TEST(TileSet, ReplacesLayerAndMakesVisible) {
-  auto first = std::make_shared<TLayer>();
-  auto second = std::make_shared<TLayer>();
   TTile tile;
-  tile.Set(8, first, 0);
+  tile.Set(8, 3, 0);
   tile.vis = 0;
-  tile.Set(12, second, 7);
+  tile.Set(12, 65535, 7);
   EXPECT_EQ(tile.idx, 12);
   EXPECT_EQ(tile.time, 7);
   EXPECT_EQ(tile.vis, 1);
-  EXPECT_EQ(tile.layer, second);
-  EXPECT_EQ(first.use_count(), 1);  // the old layer is released
+  EXPECT_EQ(tile.layer, 65535);  // the last layer a level may have
 }
 
 TEST(LayerCreate, NumbersLayersInOrder) {

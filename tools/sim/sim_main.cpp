@@ -100,6 +100,7 @@ int Run(const sim::Options& options) {
     }
     HeadlessRun run(store, std::move(script), std::move(images));
     run.set_drawing(options.draw);
+    run.world().vislog.on = trace.active();
 
     const HeadlessRun::BeforeUpdate before = [&](const World& world) {
       if (trace.active()) writer.BeforeUpdate(world);

@@ -1,5 +1,7 @@
 #include "trace_writer.h"
 
+#include <algorithm>
+
 #include "float_text.h"
 
 #include "player/player.h"
@@ -22,16 +24,7 @@ void PutArray(std::string& out, Values... values) {
 
 }  // namespace
 
-void TraceWriter::BeforeUpdate(const World& world) {
-  vis_before_.clear();
-  const TileGrid& front = world.frontmap;
-  for (std::int32_t row = 0; row < front.height(); ++row) {
-    for (std::int32_t column = 0; column < front.width(); ++column) {
-      if (const TTile* tile = front.At(column, row)) vis_before_.push_back(tile->vis);
-    }
-  }
-  sprites_before_ = world.spritesmade;
-}
+void TraceWriter::BeforeUpdate(const World& world) { sprites_before_ = world.spritesmade; }
 
 const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys,
                                      const World& w) {
@@ -116,21 +109,22 @@ const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys,
     PutArray(out, s.x, s.y, s.tile.idx, s.tile.time);
   }
 
+  // The front tiles whose vis differs from before the update, in reading order: the tick
+  // noted every write, so a cell written twice is judged by the vis it had before the first.
   out += "],\"vis\":[";
+  writes_.assign(w.vislog.writes.begin(), w.vislog.writes.end());
+  std::stable_sort(writes_.begin(), writes_.end(), [](const VisWrite& a, const VisWrite& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  });
   bool first = true;
-  std::size_t k = 0;
-  const TileGrid& front = w.frontmap;
-  for (std::int32_t row = 0; row < front.height(); ++row) {
-    for (std::int32_t column = 0; column < front.width(); ++column) {
-      const TTile* tile = front.At(column, row);
-      if (tile == nullptr) continue;
-      if (k < vis_before_.size() && vis_before_[k] != tile->vis) {
-        if (!first) out += ',';
-        first = false;
-        PutArray(out, column, row, tile->vis);
-      }
-      ++k;
-    }
+  for (std::size_t i = 0; i < writes_.size(); ++i) {
+    const VisWrite& write = writes_[i];
+    if (i > 0 && writes_[i - 1].row == write.row && writes_[i - 1].column == write.column) continue;
+    const TTile* tile = w.frontmap.At(write.column, write.row);
+    if (tile == nullptr || tile->vis == write.before) continue;
+    if (!first) out += ',';
+    first = false;
+    PutArray(out, write.column, write.row, tile->vis);
   }
   out += "]}";
   return out;

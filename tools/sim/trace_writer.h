@@ -11,13 +11,14 @@ namespace wander::sim {
 
 class TraceWriter {
  public:
-  // Notes what the pass's update may change: the front tiles' vis and the sprite count.
+  // Notes the sprite count before the pass's update. The world's vis log must be on: the
+  // update notes there the front tiles whose vis it changed.
   void BeforeUpdate(const World& world);
   // The trace line of the pass that has just run, without the newline.
   const std::string& Line(std::int64_t pass, const KeyCounts& keys, const World& world);
 
  private:
-  std::vector<std::int32_t> vis_before_;  // the present front tiles' vis, in reading order
+  std::vector<VisWrite> writes_;  // the update's vis writes, sorted into reading order
   std::uint64_t sprites_before_ = 0;
   std::string line_;
 };

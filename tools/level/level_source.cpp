@@ -10,7 +10,7 @@ std::string LevelSource::CellPosition(bool front, std::int32_t column, std::int3
   if (is_map) {
     // The group a map paints the cell's tile in, as the map reader names it.
     const TTile* tile = (front ? level.frontmap : level.backmap).At(column, row);
-    const std::string group = tile != nullptr ? "layer " + std::to_string(tile->layer->id) + "/" : "";
+    const std::string group = tile != nullptr ? "layer " + std::to_string(tile->layer) + "/" : "";
     return group + (front ? "front" : "back") + ", column " + std::to_string(column) + ", row " +
            std::to_string(row);
   }

@@ -366,7 +366,7 @@ class MapReader {
       const std::int32_t kind = KindOf(gid, where);
       painted = &group;
       TTile& tile = (front ? level.frontmap : level.backmap).Place(column, row);
-      tile.Set(kind, level.layers[static_cast<std::size_t>(group.number)], 0);
+      tile.Set(kind, static_cast<std::size_t>(group.number), 0);
     }
     if (painted == nullptr && !front) {
       Fail(CellWhere("back", column, row), "the cell is painted in no group's back; every back cell holds a tile (air, say)");

@@ -30,7 +30,7 @@ std::string LayerData(const LevelData& level, const TileGrid& grid, std::int32_t
     out += row == 0 ? "\n        " : ",\n        ";
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* tile = grid.At(column, row);
-      const std::uint32_t gid = tile != nullptr && tile->layer->id == layer
+      const std::uint32_t gid = tile != nullptr && tile->layer == layer
                                     ? static_cast<std::uint32_t>(tile->idx) + kFirstGid
                                     : 0;
       if (column > 0) out += ',';

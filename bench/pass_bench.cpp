@@ -24,6 +24,7 @@
 #include "render/figure_cell.h"
 #include "render/tile_cell.h"
 #include "render/visible_cells.h"
+#include "trace_writer.h"
 
 namespace wander {
 namespace {
@@ -53,6 +54,16 @@ class Game {
   void Step(const CellImages& images) {
     keys_.SetPass(script_.KeysOf(pass_));
     RunPass(world_, *store_, keys_, canvas_, images);
+    ++pass_;
+  }
+  // A pass as `wander-sim --trace` runs it: the trace line made, not written.
+  void StepTraced(const CellImages& images, sim::TraceWriter& writer) {
+    world_.vislog.on = true;
+    const KeyCounts keys = script_.KeysOf(pass_);
+    keys_.SetPass(keys);
+    RunPass(world_, *store_, keys_, canvas_, images,
+            [&](const World& world) { writer.BeforeUpdate(world); });
+    benchmark::DoNotOptimize(writer.Line(pass_, keys, world_).size());
     ++pass_;
   }
   World& world() { return world_; }
@@ -257,6 +268,30 @@ void BM_PassLargestOverTypical(benchmark::State& state) {
   state.counters["x_typical"] = largest_seconds / typical_seconds;
 }
 BENCHMARK(BM_PassLargestOverTypical)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same, each pass traced as wander-sim --trace does. The largest map's trace costs what
+// the pass changed, not what the map holds.
+void BM_TracedPassLargestOverTypical(benchmark::State& state) {
+  const std::unique_ptr<Game> typical = RoomGame(110, 30);
+  const std::unique_ptr<Game> largest = RoomGame(kMaxMapSide, 1024);
+  const CellImages& images = GameCells();
+  sim::TraceWriter typical_trace, largest_trace;
+  double typical_seconds = 0.0, largest_seconds = 0.0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    typical->StepTraced(images, typical_trace);
+    const auto t1 = Clock::now();
+    largest->StepTraced(images, largest_trace);
+    const auto t2 = Clock::now();
+    const double seconds = std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(seconds);
+    largest_seconds += seconds;
+    typical_seconds += std::chrono::duration<double>(t1 - t0).count();
+  }
+  state.counters["typical_us"] = typical_seconds / static_cast<double>(state.iterations()) * 1e6;
+  state.counters["x_typical"] = largest_seconds / typical_seconds;
+}
+BENCHMARK(BM_TracedPassLargestOverTypical)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The typical room with 499 dead bodies lying along its floor beside the walking figure.
 void BM_PassRoom500Bodies(benchmark::State& state) {

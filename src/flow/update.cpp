@@ -30,8 +30,8 @@ void WaitForSpawn(World& world, int up, int left, int right) {
   const auto [column, row] = FindStart(world);
   // Right's count enters the speed; the Right key of this same tick sets it to 1.0 again.
   const std::int32_t speed = WrapAdd(WrapAdd(right, right), -1);
-  world.player =
-      TPlayer::Create(world, column * geometry::kCellSize + 4, row * geometry::kCellSize + 12, speed);
+  world.player = TPlayer::Create(world, column * geometry::kCellSize + 4,
+                                 row * geometry::kCellSize + 12, speed);
   world.player->action = kAirborne;
   world.gamestate = kPlaying;
 }

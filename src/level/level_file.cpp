@@ -117,7 +117,8 @@ std::optional<QuickRead> ReadCellsQuickly(std::span<const std::uint8_t> bytes, L
                                           std::size_t front_room) {
   const std::uint8_t* p = bytes.data();
   const std::uint8_t* const end = p + bytes.size();
-  const std::size_t cells = static_cast<std::size_t>(level.mapw) * static_cast<std::size_t>(level.maph);
+  const std::size_t cells =
+      static_cast<std::size_t>(level.mapw) * static_cast<std::size_t>(level.maph);
   const std::uint32_t layers = static_cast<std::uint32_t>(level.layers.size());
   for (std::size_t cell = 0; cell < cells; ++cell) {
     if (end - p < kShortCellSize) return std::nullopt;
@@ -135,8 +136,8 @@ std::optional<QuickRead> ReadCellsQuickly(std::span<const std::uint8_t> bytes, L
     p += kFrontTileSize;
     if (flag != 1) {
       const auto width = static_cast<std::size_t>(level.mapw);
-      level.frontflags.push_back({static_cast<std::int32_t>(cell % width),
-                                  static_cast<std::int32_t>(cell / width), flag});
+      level.frontflags.push_back(
+          {static_cast<std::int32_t>(cell % width), static_cast<std::int32_t>(cell / width), flag});
     }
   }
   return QuickRead{back, front, static_cast<std::size_t>(p - bytes.data())};

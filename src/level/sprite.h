@@ -12,7 +12,7 @@ struct World;
 struct TSprite {
   std::int32_t x = 0;  // top-left pixel of the 8x8 cell, in level coordinates
   std::int32_t y = 0;
-  TTile tile;          // the sprite's own tile: kind, start time, vis
+  TTile tile;  // the sprite's own tile: kind, start time, vis
   // The baselayer of the level it was made in, kept alive after a level change: the sprite
   // goes on showing (or hiding) with that layer's state.
   std::shared_ptr<TLayer> layer;

@@ -39,7 +39,7 @@ TileGrid& TileGrid::operator=(const TileGrid& other) {
 
 void TileStorageFree::operator()(TTile* tiles) const {
   if (huge) {
-    ::operator delete(tiles, std::align_val_t{std::size_t{2} << 20});
+    ::operator delete (tiles, std::align_val_t{std::size_t{2} << 20});
   } else {
     ::operator delete(tiles);
   }
@@ -68,7 +68,7 @@ TileGrid::Tiles TileGrid::Allocate(std::size_t room) {
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
   if (bytes >= 4 * kHugePage) {
     const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* memory = ::operator new(rounded, std::align_val_t{kHugePage});
+    void* memory = ::operator new (rounded, std::align_val_t{kHugePage});
     madvise(memory, rounded, MADV_HUGEPAGE);
     return Tiles(static_cast<TTile*>(memory), FreeTiles{true});
   }

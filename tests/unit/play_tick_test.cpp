@@ -374,7 +374,9 @@ TEST(VisLog, NotesWhatAScanOfTheGridWouldFind) {
       // A cell's first write holds the vis it had before the tick.
       if (!seen.insert({write.column, write.row}).second) continue;
       EXPECT_EQ(write.before, before.at({write.column, write.row}));
-      if (after.at({write.column, write.row}) != write.before) noted.insert({write.column, write.row});
+      if (after.at({write.column, write.row}) != write.before) {
+        noted.insert({write.column, write.row});
+      }
     }
     EXPECT_EQ(noted, scanned) << "tick " << world.tick;
     changes += static_cast<int>(scanned.size());

@@ -43,7 +43,7 @@ TEST(Uncheckpoints, ReactivatesNothingButChecksEveryCheckpointOut) {
   World world = MakeWorld({"k.k", "Sc."});
   world.frontmap.At(0, 0)->vis = 0;
   world.frontmap.At(1, 1)->vis = 0;  // a taken coin stays taken
-  Uncheckpoints(world.frontmap);
+  Uncheckpoints(world.frontmap, world.vislog);
   EXPECT_EQ(world.frontmap.At(0, 0)->vis, 1);
   EXPECT_EQ(world.frontmap.At(2, 0)->vis, 1);
   EXPECT_EQ(world.frontmap.At(1, 1)->vis, 0);

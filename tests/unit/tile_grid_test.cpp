@@ -20,7 +20,8 @@ struct Cell {
 void ExpectHolds(std::int32_t w, std::int32_t h, const std::vector<Cell>& cells) {
   TileGrid grid(w, h);
   for (const Cell& c : cells) {
-    grid.Place(c.column, c.row).Set((c.row * w + c.column) % 256, static_cast<std::size_t>(c.row), 0);
+    grid.Place(c.column, c.row)
+        .Set((c.row * w + c.column) % 256, static_cast<std::size_t>(c.row), 0);
   }
   std::vector<bool> held(static_cast<std::size_t>(w * h), false);
   for (const Cell& c : cells) held[static_cast<std::size_t>(c.row * w + c.column)] = true;

@@ -154,7 +154,9 @@ class Search {
       world_.layers[l]->backon = s.layers[l][1];
     }
     for (std::size_t i = 0; i < front_.size(); ++i) front_[i]->vis = start_vis_[i];
-    for (const std::uint32_t i : s.changed) front_[i]->vis = 1 - start_vis_[i];
+    for (const std::uint32_t i : s.changed) {
+      front_[i]->vis = static_cast<std::uint8_t>(1 - start_vis_[i]);
+    }
     world_.players.clear();
     world_.player = nullptr;
     for (std::size_t p = 0; p < s.players.size(); ++p) {
@@ -258,7 +260,7 @@ class Search {
   std::int64_t check_passes_ = 0;    // passes run by the checks of traps
   float fall_out_line_;
   std::vector<TTile*> front_;  // every front tile, in row order
-  std::vector<std::int32_t> start_vis_;
+  std::vector<std::uint8_t> start_vis_;
   std::vector<const TTile*> checkpoints_;
   std::vector<Node> nodes_;
   std::unordered_map<StateKey, std::int32_t, StateKeyHash> index_;

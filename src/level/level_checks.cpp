@@ -115,7 +115,7 @@ std::vector<LevelWarning> FindPlayWarnings(const LevelData& level) {
       const TTile* front = level.frontmap.At(column, row);
       if (front != nullptr && front->idx > kLastDrawnKind) undrawn.Add(true, column, row);
       if (front != nullptr && RoleOf(front->idx) == Role::kExit) exits.Add(true, column, row);
-      if (front != nullptr && IsSwitch(front->idx) && front->layer->id == 0) {
+      if (front != nullptr && IsSwitch(front->idx) && front->layer == 0) {
         base_switches.Add(true, column, row);
       }
     }

@@ -9,7 +9,7 @@ set -euo pipefail
 case_name=$1
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 wander=$(absolute "$2") sim=$(absolute "$3") tool=$(absolute "$4")
-bound=30  # seconds any one wait may take on a loaded machine
+bound=60  # seconds any one wait may take on a loaded machine (only a failure waits so long)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wander-replay.XXXXXX")
 xvfb_pid="" game_pid=""

@@ -6,7 +6,7 @@
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1 build=$2 source=$3 tool=$4
-bound=30  # seconds any one wait may take on a loaded machine
+bound=60  # seconds any one wait may take on a loaded machine (only a failure waits so long)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wander-install.XXXXXX")
 xvfb_pid="" game_pid=""

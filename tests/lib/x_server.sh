@@ -15,7 +15,8 @@ wait_for() {
 # Starts Xvfb with one screen of $xvfb_screen on a free display (-displayfd),
 # without auto-repeat (-r: a held key gives one key-down), and exports DISPLAY. Servers that
 # tests start at the same moment can race for one display number; the loser exits at once
-# ("server already active"), so a server that ends before naming its display is started again.
+# ("server already active"), so a server that ends before naming its display, or that does not
+# answer a client, is started again.
 start_xvfb() {
   local log=${xvfb_log:-/dev/null} attempt deadline
   for attempt in 1 2 3 4 5; do
@@ -30,7 +31,9 @@ start_xvfb() {
     done
     if [ -s "$work/display" ]; then
       export DISPLAY=":$(head -n1 "$work/display")"
-      return 0
+      # Only a server that answers a client is ours to use.
+      wait_for xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      kill "$xvfb_pid" 2>/dev/null || true
     fi
     wait "$xvfb_pid" 2>/dev/null || true
   done

@@ -67,7 +67,8 @@ BENCHMARK(BM_ReadLargeLevelOneCall)->Unit(benchmark::kMillisecond);
 void BM_ReadLargeLevelFileOnly(benchmark::State& state) {
   Path();  // written once, outside the timing
   for (auto _ : state) benchmark::DoNotOptimize(ReadFile(Path()));
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(Path())));
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(Path())));
 }
 BENCHMARK(BM_ReadLargeLevelFileOnly)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +82,8 @@ void BM_ReadAndParseLargeLevel(benchmark::State& state) {
     cells = std::int64_t{level.mapw} * level.maph;
     benchmark::DoNotOptimize(&level);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(Path())));
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(Path())));
   // What the two grids hold on to, per map cell.
   state.counters["grid_bytes_per_cell"] =
       static_cast<double>(grid_bytes) / static_cast<double>(std::max<std::int64_t>(cells, 1));
@@ -113,8 +115,8 @@ void BM_ReadLargestShippedLevel(benchmark::State& state) {
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(ReadLevel(largest));
-  state.SetLabel(std::filesystem::path(largest).filename().string() + ", " +
-                 std::to_string(most) + " cells");
+  state.SetLabel(std::filesystem::path(largest).filename().string() + ", " + std::to_string(most) +
+                 " cells");
 }
 BENCHMARK(BM_ReadLargestShippedLevel)->Unit(benchmark::kMicrosecond);
 

@@ -186,8 +186,7 @@ bool RegisterShippedLevels() {
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
-    benchmark::RegisterBenchmark(("BM_PassShippedLevel/" + name).c_str(), BM_PassShippedLevel,
-                                 name)
+    benchmark::RegisterBenchmark(("BM_PassShippedLevel/" + name).c_str(), BM_PassShippedLevel, name)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }

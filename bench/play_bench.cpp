@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "busy_cells.h"
 #include "flow/engine.h"
 #include "game/headless_run.h"
-#include "busy_cells.h"
 #include "level/level_file.h"
 #include "level/level_text.h"
 #include "level/memory_store.h"
@@ -17,8 +17,9 @@ namespace {
 // 100 x 20 cells: a floor with steps, coins and walls at both ends, so the figure walks to
 // and fro for ever.
 std::string TypicalLevelText() {
-  std::string text = "size 100 20\nlayer 0 ground 0 auto-on 0\nkey . air\nkey # solid-1\n"
-                     "key - none\nkey S spawn\nkey c coin\nback\n";
+  std::string text =
+      "size 100 20\nlayer 0 ground 0 auto-on 0\nkey . air\nkey # solid-1\n"
+      "key - none\nkey S spawn\nkey c coin\nback\n";
   for (int row = 0; row < 20; ++row) {
     std::string line(100, '.');
     line[0] = line[99] = '#';

@@ -25,10 +25,12 @@ Error::Error(std::string file, std::int64_t offset, std::string message)
 
 Error::Error(std::string file, int line, int column, std::string message)
     : std::runtime_error(Describe(
-          file, column > 0 ? std::to_string(line) + ":" + std::to_string(column) : std::to_string(line),
+          file,
+          column > 0 ? std::to_string(line) + ":" + std::to_string(column) : std::to_string(line),
           message)),
       file_(std::move(file)),
-      position_(column > 0 ? std::to_string(line) + ":" + std::to_string(column) : std::to_string(line)),
+      position_(column > 0 ? std::to_string(line) + ":" + std::to_string(column)
+                           : std::to_string(line)),
       message_(std::move(message)) {}
 
 }  // namespace wander

@@ -20,9 +20,9 @@ HeadlessRun::HeadlessRun(std::shared_ptr<const LevelStore> store, InputScript sc
   const std::int32_t start = script_.start_level();
   if (start > 0 && !level_list_error_) {
     if (start > world_.levelcount) {
-      level_list_error_ = Error(store_->MapsName(), "the script starts at level " +
-                                                        std::to_string(start) + " of " +
-                                                        std::to_string(world_.levelcount));
+      level_list_error_ =
+          Error(store_->MapsName(), "the script starts at level " + std::to_string(start) + " of " +
+                                        std::to_string(world_.levelcount));
     } else {
       StartGameAtLevel(world_, start);
     }

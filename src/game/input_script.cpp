@@ -43,11 +43,13 @@ void InputScript::ParseHeading(std::string_view line, const Fail& fail) {
     return;
   }
   if (word != "start" && word != "reach") {
-    throw fail("unknown line \"" + std::string(word) + "\": expected levels, start, reach or a pass");
+    throw fail("unknown line \"" + std::string(word) +
+               "\": expected levels, start, reach or a pass");
   }
   std::int32_t number = 0;
   for (const char c : value) {
-    if (c < '0' || c > '9' || number > 99999) throw fail("expected \"" + std::string(word) + " N\", N a level number");
+    if (c < '0' || c > '9' || number > 99999)
+      throw fail("expected \"" + std::string(word) + " N\", N a level number");
     number = number * 10 + (c - '0');
   }
   if (number < 1) throw fail("expected \"" + std::string(word) + " N\", N a level number");
@@ -94,8 +96,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     const std::string_view keys = Trim(line.substr(i));
     if (!script.entries_.empty() && pass < script.entries_.back().pass) {
       throw fail("pass " + std::to_string(pass) + " comes after pass " +
-                 std::to_string(script.entries_.back().pass) +
-                 ": passes must not go down");
+                 std::to_string(script.entries_.back().pass) + ": passes must not go down");
     }
     if (script.entries_.empty() || script.entries_.back().pass != pass) {
       script.entries_.push_back({pass, {}});

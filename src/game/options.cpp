@@ -38,8 +38,8 @@ const std::vector<OptionRow>& OptionTable() {
        [](Options& o, const std::string& v) {
          o.scale = ScaleValue(v);
          if (!o.scale) {
-           throw UsageError("--scale wants a whole number from 1 to " +
-                            std::to_string(kMaxScale) + ", not \"" + v + "\"");
+           throw UsageError("--scale wants a whole number from 1 to " + std::to_string(kMaxScale) +
+                            ", not \"" + v + "\"");
          }
        }},
       {"--dir", true,

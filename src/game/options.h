@@ -9,17 +9,17 @@
 namespace wander {
 
 struct Options {
-  bool help = false;     // --help: print the usage and the controls, then end
-  bool version = false;  // --version: print the version, then end
-  bool fullscreen = false;      // --fullscreen: start in fullscreen whatever the settings say
-  std::optional<int> scale;     // --scale K: open the window at K x 200 by K x 150
-  std::string config_file;      // --config FILE: the settings file to read and write instead
-  bool no_config = false;       // --no-config: read and write no settings file
-  std::string dir;              // --dir DIR: the game folder; empty: look for one
-  int level = 0;                // --level N: start the game at level N (1-based); 0: the first
-  bool mute = false;            // --mute: start with the sound off, whatever the settings say
-  std::string record;           // --record FILE: write the run's key presses as an input script
-  std::string replay;           // --replay FILE: play an input script instead of the keyboard
+  bool help = false;         // --help: print the usage and the controls, then end
+  bool version = false;      // --version: print the version, then end
+  bool fullscreen = false;   // --fullscreen: start in fullscreen whatever the settings say
+  std::optional<int> scale;  // --scale K: open the window at K x 200 by K x 150
+  std::string config_file;   // --config FILE: the settings file to read and write instead
+  bool no_config = false;    // --no-config: read and write no settings file
+  std::string dir;           // --dir DIR: the game folder; empty: look for one
+  int level = 0;             // --level N: start the game at level N (1-based); 0: the first
+  bool mute = false;         // --mute: start with the sound off, whatever the settings say
+  std::string record;        // --record FILE: write the run's key presses as an input script
+  std::string replay;        // --replay FILE: play an input script instead of the keyboard
 };
 
 // A command line the game cannot follow; what() says why, for "wander: <what>".

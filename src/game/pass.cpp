@@ -29,8 +29,8 @@ void StartGameAtLevel(World& world, std::int32_t number) {
 }
 
 void RunPass(World& world, const LevelStore& store, KeyInput& keys, Canvas& canvas,
-             const CellImages& images,
-             const std::function<void(const World&)>& before_update, bool draw) {
+             const CellImages& images, const std::function<void(const World&)>& before_update,
+             bool draw) {
   if (world.gamestate == kNewGame) {
     world.level = 0;
     world.lives = 10;

@@ -24,7 +24,7 @@ void StartGameAtLevel(World& world, std::int32_t number);
 // Without `draw` the frame is not drawn and the canvas keeps the last one (headless runs that
 // want only the game's course).
 void RunPass(World& world, const LevelStore& store, KeyInput& keys, Canvas& canvas,
-             const CellImages& images,
-             const std::function<void(const World&)>& before_update = {}, bool draw = true);
+             const CellImages& images, const std::function<void(const World&)>& before_update = {},
+             bool draw = true);
 
 }  // namespace wander

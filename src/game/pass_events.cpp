@@ -21,9 +21,9 @@ constexpr std::int32_t kNearRowsAbove = 4;
 constexpr std::int32_t kNearRowsBelow = 2;
 
 constexpr std::array<std::string_view, kPassEventCount> kNames = {
-    "spawn", "jump", "spin", "drop", "slide", "land", "bump", "coin", "life",
-    "checkpoint", "switch-off", "switch-on", "death", "level-done", "game-over", "won",
-    "new-game"};
+    "spawn", "jump",       "spin",      "drop",       "slide",      "land",
+    "bump",  "coin",       "life",      "checkpoint", "switch-off", "switch-on",
+    "death", "level-done", "game-over", "won",        "new-game"};
 
 // The cell of a level pixel, clamped to just outside the grid for figures far away.
 std::int32_t CellOf(float pixel, std::int32_t cells) {
@@ -103,9 +103,7 @@ void ReadLayers(const PassBefore& before, const World& after, PassEvents& events
 
 }  // namespace
 
-std::string_view PassEventName(PassEvent event) {
-  return kNames[static_cast<std::size_t>(event)];
-}
+std::string_view PassEventName(PassEvent event) { return kNames[static_cast<std::size_t>(event)]; }
 
 std::vector<PassEvent> PassEvents::List() const {
   std::vector<PassEvent> list;

@@ -124,8 +124,7 @@ Progress ParseProgress(const std::string& text, const std::string& file,
 }
 
 std::string PrintProgress(const Progress& progress) {
-  std::string text =
-      "# wander: the furthest level done in each game folder, by its level list\n[";
+  std::string text = "# wander: the furthest level done in each game folder, by its level list\n[";
   text += kSection;
   text += "]\n";
   for (const auto& [key, level] : progress.furthest) {
@@ -157,8 +156,7 @@ Progress LoadProgress(const std::string& path, const ProgressWarning& warn) {
   }
 }
 
-void SaveProgress(const std::string& path, const Progress& progress,
-                  const ProgressWarning& warn) {
+void SaveProgress(const std::string& path, const Progress& progress, const ProgressWarning& warn) {
   if (path.empty()) return;
   try {
     WriteFileAtomically(path, PrintProgress(progress));

@@ -5,7 +5,9 @@
 namespace wander {
 namespace {
 
-void Repeat(std::string& text, int count, char key) { text.append(static_cast<std::size_t>(count), key); }
+void Repeat(std::string& text, int count, char key) {
+  text.append(static_cast<std::size_t>(count), key);
+}
 
 }  // namespace
 

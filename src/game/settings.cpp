@@ -125,8 +125,8 @@ Settings ParseSettings(const std::string& text, const std::string& file,
         continue;
       }
       section = std::string(Trim(line.substr(1, line.size() - 2)));
-      section_known = section == "window" || section == "keys" || section == "sound" ||
-                      section == "game";
+      section_known =
+          section == "window" || section == "keys" || section == "sound" || section == "game";
       if (!section_known) complain("unknown section [" + section + "]");
       continue;
     }
@@ -141,9 +141,8 @@ Settings ParseSettings(const std::string& text, const std::string& file,
       complain("a setting before any [section]");
       continue;
     }
-    const std::string fault =
-        Apply(settings, section, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)),
-              is_key_name);
+    const std::string fault = Apply(settings, section, Trim(line.substr(0, equals)),
+                                    Trim(line.substr(equals + 1)), is_key_name);
     if (!fault.empty()) complain(fault);
   }
   return settings;
@@ -195,8 +194,7 @@ Settings LoadSettings(const std::string& path, const SettingsWarning& warn,
   }
 }
 
-void SaveSettings(const std::string& path, const Settings& settings,
-                  const SettingsWarning& warn) {
+void SaveSettings(const std::string& path, const Settings& settings, const SettingsWarning& warn) {
   if (path.empty()) return;
   try {
     WriteFileAtomically(path, PrintSettings(settings));

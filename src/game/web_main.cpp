@@ -102,10 +102,10 @@ class WebGame {
       }
       Sound();
       ++passes_;
-      wander::web::ReportPass(passes_,
-                              {pass_keys.up, pass_keys.down, pass_keys.left, pass_keys.right,
-                               pass_keys.giveup},
-                              sound_hash_);
+      wander::web::ReportPass(
+          passes_,
+          {pass_keys.up, pass_keys.down, pass_keys.left, pass_keys.right, pass_keys.giveup},
+          sound_hash_);
     }
     if (due > 0) screen_.Present(paused_ ? paused_picture_ : canvas_);
     return true;

@@ -83,7 +83,9 @@ void SpawnInGround(const LevelData& level, std::vector<LevelWarning>& warnings) 
   for (std::int32_t row = 0; row < level.maph; ++row) {
     for (std::int32_t column = 0; column < level.mapw; ++column) {
       const TTile* tile = level.frontmap.At(column, row);
-      if (tile == nullptr || (RoleOf(tile->idx) != Role::kSpawn && RoleOf(tile->idx) != Role::kCheckpoint)) continue;
+      if (tile == nullptr ||
+          (RoleOf(tile->idx) != Role::kSpawn && RoleOf(tile->idx) != Role::kCheckpoint))
+        continue;
       bool blocked = false;
       for (std::int32_t r = row - 1; r <= row + 1; ++r) {
         blocked = blocked || solid(column, r) || solid(column + 1, r);
@@ -127,12 +129,13 @@ std::vector<LevelWarning> FindPlayWarnings(const LevelData& level) {
     base_switches.first.message =
         "a switch on layer 0 turns off layer 0, where the level's ground and all its other "
         "layer-0 tiles lie, and the effect sprites with them: put the switch and what it opens "
-        "on a layer of their own (" + Cells(base_switches.count) + " in all)";
+        "on a layer of their own (" +
+        Cells(base_switches.count) + " in all)";
     warnings.push_back(base_switches.first);
   }
   if (undrawn.count > 0) {
-    undrawn.first.message = "kinds above " + std::to_string(kLastDrawnKind) +
-                            " draw as cell 0 (" + Cells(undrawn.count) + " in all)";
+    undrawn.first.message = "kinds above " + std::to_string(kLastDrawnKind) + " draw as cell 0 (" +
+                            Cells(undrawn.count) + " in all)";
     warnings.push_back(undrawn.first);
   }
   for (auto& [kind, tally] : back_only) {

@@ -38,7 +38,8 @@ std::string Describe(const Record& record) {
 
 class Cursor {
  public:
-  Cursor(std::span<const std::uint8_t> bytes, const std::string& name) : bytes_(bytes), name_(name) {}
+  Cursor(std::span<const std::uint8_t> bytes, const std::string& name)
+      : bytes_(bytes), name_(name) {}
 
   std::int64_t offset() const { return static_cast<std::int64_t>(pos_); }
   std::size_t left() const { return bytes_.size() - pos_; }
@@ -65,7 +66,8 @@ class Cursor {
  private:
   void Need(std::size_t count, const Record& record) const {
     if (left() < count) {
-      Fail(static_cast<std::int64_t>(bytes_.size()), "the file ends early, inside " + Describe(record));
+      Fail(static_cast<std::int64_t>(bytes_.size()),
+           "the file ends early, inside " + Describe(record));
     }
   }
 
@@ -81,7 +83,8 @@ void ReadTile(Cursor& in, LevelData& level, TTile& tile, const char* which, std:
   const std::uint8_t kind = in.Byte(record);
   const std::int64_t at = in.offset();
   const std::int32_t number = in.Int(record);
-  if (auto fault = LayerNumberFault(number, level.layers.size(), which, column, row)) in.Fail(at, *fault);
+  if (auto fault = LayerNumberFault(number, level.layers.size(), which, column, row))
+    in.Fail(at, *fault);
   tile.Set(kind, static_cast<std::size_t>(number), 0);
 }
 
@@ -145,7 +148,8 @@ std::optional<QuickRead> ReadCellsQuickly(std::span<const std::uint8_t> bytes, L
 
 void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    out.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
 }  // namespace
@@ -156,7 +160,8 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
   const std::int32_t width = in.Int({Record::kHeader});
   const std::int32_t height = in.Int({Record::kHeader});
   const std::int32_t count = in.Int({Record::kHeader});
-  if (auto fault = MapSizeFault(width, height)) in.Fail(width < 1 || width > kMaxMapSide ? 0 : 4, *fault);
+  if (auto fault = MapSizeFault(width, height))
+    in.Fail(width < 1 || width > kMaxMapSide ? 0 : 4, *fault);
   if (auto fault = LayerCountFault(count)) in.Fail(8, *fault);
   // The layer records must all be there before any layer is made.
   if (static_cast<std::int64_t>(in.left()) < kLayerRecordSize * count) {
@@ -238,7 +243,8 @@ std::vector<std::uint8_t> WriteLevel(const LevelData& level) {
         continue;
       }
       std::uint8_t flag = 1;
-      if (odd_flag != level.frontflags.end() && odd_flag->column == column && odd_flag->row == row) {
+      if (odd_flag != level.frontflags.end() && odd_flag->column == column &&
+          odd_flag->row == row) {
         flag = odd_flag->value;
         ++odd_flag;
       }

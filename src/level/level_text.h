@@ -14,7 +14,9 @@ struct LevelTextLayout {
   int front_line = 0;  // the line of "front"
   int cell_width = 1;  // column c starts at character c * cell_width + 1
 
-  int Line(bool front, std::int32_t row) const { return (front ? front_line : back_line) + 1 + row; }
+  int Line(bool front, std::int32_t row) const {
+    return (front ? front_line : back_line) + 1 + row;
+  }
   int Column(std::int32_t column) const { return column * cell_width + 1; }
 };
 

@@ -67,7 +67,8 @@ std::string Quoted(std::string_view text) {
 
 class TextParser {
  public:
-  TextParser(std::string_view text, const std::string& name) : name_(name), lines_(SplitLines(text)) {
+  TextParser(std::string_view text, const std::string& name)
+      : name_(name), lines_(SplitLines(text)) {
     fast_keys_.fill(-1);
   }
 
@@ -129,9 +130,9 @@ class TextParser {
 
   void Expect(const Line& line, const std::vector<Word>& words, std::size_t count) const {
     if (words.size() > count) {
-      Fail(line.number, words[count].column, "unexpected " + Quoted(words[count].text) +
-                                                 " after the " + std::string(words[0].text) +
-                                                 " statement");
+      Fail(line.number, words[count].column,
+           "unexpected " + Quoted(words[count].text) + " after the " + std::string(words[0].text) +
+               " statement");
     }
     if (words.size() < count) {
       Fail(line.number, static_cast<int>(line.text.size()) + 1,
@@ -141,11 +142,13 @@ class TextParser {
 
   void ExpectWord(const Line& line, const Word& word, std::string_view expected) const {
     if (word.text != expected) {
-      Fail(line.number, word.column, "expected " + Quoted(expected) + ", found " + Quoted(word.text));
+      Fail(line.number, word.column,
+           "expected " + Quoted(expected) + ", found " + Quoted(word.text));
     }
   }
 
-  std::int64_t Number(const Line& line, const Word& word, std::int64_t low, std::int64_t high) const {
+  std::int64_t Number(const Line& line, const Word& word, std::int64_t low,
+                      std::int64_t high) const {
     std::int64_t value = 0;
     const char* end = word.text.data() + word.text.size();
     const auto [ptr, ec] = std::from_chars(word.text.data(), end, value);
@@ -156,8 +159,9 @@ class TextParser {
       Fail(line.number, word.column, "expected a number, found " + Quoted(word.text));
     }
     if (value < low || value > high) {
-      Fail(line.number, word.column, std::to_string(value) + " is outside " + std::to_string(low) +
-                                         ".." + std::to_string(high));
+      Fail(line.number, word.column,
+           std::to_string(value) + " is outside " + std::to_string(low) + ".." +
+               std::to_string(high));
     }
     return value;
   }
@@ -183,8 +187,9 @@ class TextParser {
     Expect(line, words, 6);
     const std::int64_t k = Number(line, words[1], 0, INT32_MAX);
     if (k != static_cast<std::int64_t>(layers_.size())) {
-      Fail(line.number, words[1].column, "layer " + std::to_string(k) + " where layer " +
-                                             std::to_string(layers_.size()) + " is expected");
+      Fail(line.number, words[1].column,
+           "layer " + std::to_string(k) + " where layer " + std::to_string(layers_.size()) +
+               " is expected");
     }
     ExpectWord(line, words[2], "ground");
     const auto ground = static_cast<std::uint8_t>(Number(line, words[3], 0, 255));
@@ -196,8 +201,7 @@ class TextParser {
   void CellWidth(const Line& line, const std::vector<Word>& words) {
     Expect(line, words, 2);
     if (!keys_.empty() || back_.header != 0 || front_.header != 0 || cell_width_line_ != 0) {
-      Fail(line.number, words[0].column,
-           "cell-width must come once, before every key and grid");
+      Fail(line.number, words[0].column, "cell-width must come once, before every key and grid");
     }
     cell_width_ = static_cast<int>(Number(line, words[1], 1, kMaxCellWidth));
     cell_width_line_ = line.number;
@@ -212,8 +216,9 @@ class TextParser {
                (cell_width_ == 1 ? " character long" : " characters long"));
     }
     if (const auto found = keys_.find(std::string(key.text)); found != keys_.end()) {
-      Fail(line.number, key.column, "key " + Quoted(key.text) + " is defined twice (first on line " +
-                                        std::to_string(found->second.line) + ")");
+      Fail(line.number, key.column,
+           "key " + Quoted(key.text) + " is defined twice (first on line " +
+               std::to_string(found->second.line) + ")");
     }
     Key entry;
     entry.line = line.number;
@@ -246,8 +251,9 @@ class TextParser {
   void Trailing(const Line& line, const std::vector<Word>& words) {
     Expect(line, words, 2);
     if (trailing_line_ != 0) {
-      Fail(line.number, words[0].column, "the trailing bytes are given twice (first on line " +
-                                             std::to_string(trailing_line_) + ")");
+      Fail(line.number, words[0].column,
+           "the trailing bytes are given twice (first on line " + std::to_string(trailing_line_) +
+               ")");
     }
     const std::string_view hex = words[1].text;
     auto digit = [&](std::size_t i) {
@@ -270,8 +276,9 @@ class TextParser {
   std::size_t ReadGrid(std::size_t i, Grid& grid, std::string_view which) {
     const int header = lines_[i].number;
     if (grid.header != 0) {
-      Fail(header, 1, "the " + std::string(which) + " grid is given twice (first on line " +
-                          std::to_string(grid.header) + ")");
+      Fail(header, 1,
+           "the " + std::string(which) + " grid is given twice (first on line " +
+               std::to_string(grid.header) + ")");
     }
     if (size_line_ == 0) Fail(header, 1, "the size must come before the grids");
     grid.header = header;
@@ -291,8 +298,7 @@ class TextParser {
         Fail(grid.rows[r].number, words[0].column,
              "the " + std::string(which) + " grid has only " + std::to_string(r) + " of the " +
                  std::to_string(rows) + " rows of the size statement (line " +
-                 std::to_string(size_line_) + "), and " + Quoted(words[0].text) +
-                 " is no row");
+                 std::to_string(size_line_) + "), and " + Quoted(words[0].text) + " is no row");
       }
     }
     last_grid_ = &grid;
@@ -315,8 +321,9 @@ class TextParser {
 
   void FillGrid(const Grid& grid, std::string_view which, LevelData& level, bool back) {
     if (grid.header == 0) {
-      Fail(1, 0, "the level has no " + std::string(which) + " grid (a line '" + std::string(which) +
-                     "' and the map's rows)");
+      Fail(1, 0,
+           "the level has no " + std::string(which) + " grid (a line '" + std::string(which) +
+               "' and the map's rows)");
     }
     const std::size_t line_length = static_cast<std::size_t>(width_) * cell_width_;
     TileGrid& tiles = back ? level.backmap : level.frontmap;
@@ -341,8 +348,10 @@ class TextParser {
           }
           continue;
         }
-        if (auto fault = LayerNumberFault(key.layer, level.layers.size(), back ? "back" : "front", c, r)) {
-          Fail(row.number, column + 1, *fault + " (key defined on line " + std::to_string(key.line) + ")");
+        if (auto fault =
+                LayerNumberFault(key.layer, level.layers.size(), back ? "back" : "front", c, r)) {
+          Fail(row.number, column + 1,
+               *fault + " (key defined on line " + std::to_string(key.line) + ")");
         }
         tiles.Place(c, r).Set(*key.kind, static_cast<std::size_t>(key.layer), 0);
       }
@@ -356,12 +365,14 @@ class TextParser {
     for (std::size_t i = 0; i < flags_.size(); ++i) {
       const Flag& flag = flags_[i];
       if (i > 0 && flags_[i - 1].row == flag.row && flags_[i - 1].column == flag.column) {
-        Fail(flag.line, 1, "the front cell at column " + std::to_string(flag.column) + ", row " +
-                               std::to_string(flag.row) + " has two flags");
+        Fail(flag.line, 1,
+             "the front cell at column " + std::to_string(flag.column) + ", row " +
+                 std::to_string(flag.row) + " has two flags");
       }
       if (level.frontmap.At(flag.column, flag.row) == nullptr) {
-        Fail(flag.line, 1, "the front cell at column " + std::to_string(flag.column) + ", row " +
-                               std::to_string(flag.row) + " holds no tile to flag");
+        Fail(flag.line, 1,
+             "the front cell at column " + std::to_string(flag.column) + ", row " +
+                 std::to_string(flag.row) + " holds no tile to flag");
       }
       level.frontflags.push_back({flag.column, flag.row, flag.value});
     }

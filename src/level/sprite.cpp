@@ -10,7 +10,8 @@ int TSprite::Create(World& world, std::int32_t x, std::int32_t y, std::int32_t i
   // Finished sprites can never be drawn again, so they go here rather than pile up for the
   // rest of the game. Only before appending: every sprite made since the current pass began
   // is still running, so those stay the last entries of the list.
-  std::erase_if(world.sprites, [&](const TSprite& sprite) { return sprite.tile.Finished(world.tick); });
+  std::erase_if(world.sprites,
+                [&](const TSprite& sprite) { return sprite.tile.Finished(world.tick); });
   TSprite sprite;
   sprite.x = x;
   sprite.y = y;

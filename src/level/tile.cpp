@@ -9,7 +9,8 @@ constexpr std::int32_t kTicksPerCell = 5;
 
 // tick - time, wrapping at 32 bits: the tick counter runs for days and never overflows.
 std::int32_t Elapsed(std::int32_t tick, std::int32_t time) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) - static_cast<std::uint32_t>(time));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) -
+                                   static_cast<std::uint32_t>(time));
 }
 
 }  // namespace

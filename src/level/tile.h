@@ -22,9 +22,9 @@ struct TLayer {
 
 // One map cell's tile, 8 bytes: a level of millions of cells costs a few bytes a cell.
 struct TTile {
-  std::int32_t time = 0;  // tick at which the animation starts
-  std::uint8_t idx = 0;   // tile kind
-  std::uint8_t vis = 0;   // 1 normal, 0 used up (collected, or the active checkpoint)
+  std::int32_t time = 0;    // tick at which the animation starts
+  std::uint8_t idx = 0;     // tile kind
+  std::uint8_t vis = 0;     // 1 normal, 0 used up (collected, or the active checkpoint)
   std::uint16_t layer = 0;  // position of its layer in the level's layers
 
   int Set(std::int32_t kind, std::size_t layer_index, std::int32_t start_time);

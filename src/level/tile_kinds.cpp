@@ -20,16 +20,26 @@ constexpr std::array<Alias, 6> kAliases = {{{"spike-up", "hazard-floor-1"},
 // The art draws the solid scenery as four terrain families of fifteen pieces each, in this
 // order, so "stone-top" names the second piece of the stone family (docs/art.md).
 constexpr std::array<std::string_view, 4> kFamilies = {"grass", "stone", "brick", "metal"};
-constexpr std::array<std::string_view, 15> kPieces = {
-    "top-left",        "top",          "top-right",         "left",
-    "fill",            "right",        "bottom-left",       "bottom",
-    "bottom-right",    "inner-top-left", "inner-top-right", "inner-bottom-left",
-    "inner-bottom-right", "fill-variant", "single"};
+constexpr std::array<std::string_view, 15> kPieces = {"top-left",
+                                                      "top",
+                                                      "top-right",
+                                                      "left",
+                                                      "fill",
+                                                      "right",
+                                                      "bottom-left",
+                                                      "bottom",
+                                                      "bottom-right",
+                                                      "inner-top-left",
+                                                      "inner-top-right",
+                                                      "inner-bottom-left",
+                                                      "inner-bottom-right",
+                                                      "fill-variant",
+                                                      "single"};
 // Decoration by what the art shows, from the air cell on.
 constexpr std::array<std::string_view, 16> kDecorations = {
-    "air",  "grass-tuft", "flowers", "mushroom", "pebbles",     "fence",      "sign",
-    "vine", "chain",      "torch",   "window",   "star",        "cloud-left", "cloud-right",
-    "backdrop-brick", "backdrop-rock"};
+    "air",        "grass-tuft",  "flowers",        "mushroom",     "pebbles", "fence",
+    "sign",       "vine",        "chain",          "torch",        "window",  "star",
+    "cloud-left", "cloud-right", "backdrop-brick", "backdrop-rock"};
 
 constexpr std::int32_t kFirstSolid = FirstKindOf(Role::kSolid);
 static_assert(RoleOf(kFirstSolid + kFamilies.size() * kPieces.size() - 1) == Role::kSolid &&
@@ -39,7 +49,8 @@ static_assert(RoleOf(kKindAir + kDecorations.size() - 1) == Role::kDecoration &&
                   RoleOf(kKindAir + kDecorations.size()) != Role::kDecoration,
               "the decoration names cover the decoration kinds exactly");
 
-std::optional<std::int32_t> ParseNumber(std::string_view text, std::int32_t low, std::int32_t high) {
+std::optional<std::int32_t> ParseNumber(std::string_view text, std::int32_t low,
+                                        std::int32_t high) {
   std::int32_t value = 0;
   if (text.empty() || text.size() > 3 || text[0] == '+' || text[0] == '-') return std::nullopt;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -110,10 +121,8 @@ bool ActsOnlyInFront(std::int32_t kind) {
     case Role::kLife:
     case Role::kCheckpoint:
     case Role::kHazard:
-    case Role::kSwitch:
-      return true;
-    default:
-      return false;
+    case Role::kSwitch: return true;
+    default: return false;
   }
 }
 

@@ -45,11 +45,11 @@ struct TileKind {
   Play play = Play::kStatic;
   Role role = Role::kNothing;
   Side side = Side::kNone;
-  bool solid = false;            // blocks a figure whenever it is drawn
-  Shift off = Shift::kHidden;    // its layer switched off
-  Shift used = Shift::kSame;     // its vis 0
-  std::string_view name;         // the level-text name, or its stem when `number` is set
-  std::uint8_t number = 0;       // 1.. for a numbered family ("solid-7"), 0 for none
+  bool solid = false;          // blocks a figure whenever it is drawn
+  Shift off = Shift::kHidden;  // its layer switched off
+  Shift used = Shift::kSame;   // its vis 0
+  std::string_view name;       // the level-text name, or its stem when `number` is set
+  std::uint8_t number = 0;     // 1.. for a numbered family ("solid-7"), 0 for none
 };
 
 namespace kind_table {

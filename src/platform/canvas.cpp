@@ -75,7 +75,8 @@ void Canvas::Blit(const std::uint8_t* source, int w, int h, int stride, int left
   const bool white = r_ == 255 && g_ == 255 && b_ == 255;
   const int n = x1 - x0;
   for (int py = y0; py < y1; ++py) {
-    const std::uint8_t* src = source + static_cast<std::size_t>((py - top) * stride + (x0 - left) * 4);
+    const std::uint8_t* src =
+        source + static_cast<std::size_t>((py - top) * stride + (x0 - left) * 4);
     std::uint8_t* dst = &pixels_[static_cast<std::size_t>(py * kWidth + x0) * 4u];
     int i = 0;
     for (; i + 4 <= n; i += 4, src += 16, dst += 16) {

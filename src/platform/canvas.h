@@ -25,7 +25,7 @@ class Canvas {
 
   Canvas() { ClearScreen(); }
 
-  void ClearScreen();                 // black, opaque
+  void ClearScreen();  // black, opaque
   void SetDrawOrigin(float x, float y);
   void SetDrawColor(int r, int g, int b);
   void FillRect(float x, float y, float w, float h);

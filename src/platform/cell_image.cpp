@@ -39,9 +39,9 @@ const std::uint8_t* CellImage::Cell(int cell) const {
 CellImages CutGameCells(const Picture& picture, const std::string& file) {
   CellImages images{CellImage::Cut(picture, 8, 8, 0, 256), CellImage::Cut(picture, 16, 16, 0, 22)};
   if (images.tiles.count() < 256 || images.figures.count() < 22) {
-    throw Error(file, "picture of " + std::to_string(picture.width) + "x" +
-                          std::to_string(picture.height) +
-                          " is too small: it must hold 256 cells of 8x8 and 22 of 16x16 (128x128 does)");
+    throw Error(
+        file, "picture of " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                  " is too small: it must hold 256 cells of 8x8 and 22 of 16x16 (128x128 does)");
   }
   return images;
 }

@@ -8,7 +8,17 @@ namespace wander {
 
 // NextLevel and PreviousLevel are the level select, before a new game's first spawn.
 enum class Control {
-  Left, Right, Up, Down, GiveUp, Pause, Fullscreen, Quit, Mute, NextLevel, PreviousLevel
+  Left,
+  Right,
+  Up,
+  Down,
+  GiveUp,
+  Pause,
+  Fullscreen,
+  Quit,
+  Mute,
+  NextLevel,
+  PreviousLevel
 };
 
 inline constexpr std::size_t kControlCount = 11;
@@ -22,8 +32,8 @@ constexpr std::size_t Index(Control control) { return static_cast<std::size_t>(c
 // The control's name in the settings file.
 constexpr std::string_view ControlName(Control control) {
   constexpr std::array<std::string_view, kControlCount> names = {
-      "left", "right",      "up",   "down",       "give_up",       "pause",
-      "fullscreen", "quit", "mute", "next_level", "previous_level"};
+      "left",       "right", "up",   "down",       "give_up",       "pause",
+      "fullscreen", "quit",  "mute", "next_level", "previous_level"};
   return names[Index(control)];
 }
 

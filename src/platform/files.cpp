@@ -53,7 +53,8 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
     }
     have = bytes.size();
   }
-  if (std::ferror(file.get())) throw Error(path, std::string("cannot read: ") + std::strerror(errno));
+  if (std::ferror(file.get()))
+    throw Error(path, std::string("cannot read: ") + std::strerror(errno));
   bytes.resize(have);  // a file that shrank meanwhile
   return bytes;
 }

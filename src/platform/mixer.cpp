@@ -47,15 +47,16 @@ void Mixer::Mix(std::span<std::int16_t> out) {
       gain_ += (kUnity - gain_) >> kRecoveryShift;
       if (kUnity - gain_ < (1 << kRecoveryShift)) gain_ = std::min(kUnity, gain_ + 1);
     }
-    frame = muted_ ? std::int16_t{0} : static_cast<std::int16_t>(std::clamp(level, -kFullScale, kFullScale));
+    frame = muted_ ? std::int16_t{0}
+                   : static_cast<std::int16_t>(std::clamp(level, -kFullScale, kFullScale));
   }
 }
 
 void Mixer::SetVolume(int percent) { volume_ = std::clamp(percent, 0, 100); }
 
 std::size_t Mixer::playing() const {
-  return static_cast<std::size_t>(
-      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip != nullptr; }));
+  return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(),
+                                                [](const Voice& v) { return v.clip != nullptr; }));
 }
 
 }  // namespace wander

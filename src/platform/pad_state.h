@@ -13,8 +13,18 @@
 namespace wander {
 
 enum class PadButton {
-  South, East, West, North, Back, Start, DpadLeft, DpadRight, DpadUp, DpadDown,
-  LeftShoulder, RightShoulder
+  South,
+  East,
+  West,
+  North,
+  Back,
+  Start,
+  DpadLeft,
+  DpadRight,
+  DpadUp,
+  DpadDown,
+  LeftShoulder,
+  RightShoulder
 };
 enum class PadAxis { LeftX, LeftY };
 
@@ -35,8 +45,8 @@ class PadState {
 
  private:
   struct Pad {
-    std::uint32_t buttons = 0;       // bits by PadButton
-    int stick_x = 0, stick_y = 0;    // -1, 0 or +1 per axis, after the hysteresis
+    std::uint32_t buttons = 0;     // bits by PadButton
+    int stick_x = 0, stick_y = 0;  // -1, 0 or +1 per axis, after the hysteresis
   };
   static bool Holds(const Pad& pad, Control control);
   // The controls that `after` holds and `before` did not: at most one for one event.

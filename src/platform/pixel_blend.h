@@ -52,7 +52,9 @@ inline std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
 
 // Four pixels: src tinted by (r, g, b) unless `white`, blended over dst, stored in dst.
 #if defined(__SSE2__)
-inline __m128i Div255(__m128i t) { return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8); }
+inline __m128i Div255(__m128i t) {
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
 
 // Two pixels in eight 16-bit lanes.
 inline __m128i Blend2(__m128i s, __m128i d, __m128i tint, bool white) {
@@ -72,7 +74,8 @@ inline void Blend4(const std::uint8_t* src, std::uint8_t* dst, std::uint32_t r, 
   const __m128i tint = _mm_setr_epi16(r16, g16, b16, 255, r16, g16, b16, 255);
   const __m128i lo = Blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint, white);
   const __m128i hi = Blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint, white);
-  const __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(kOpaque)));
+  const __m128i out =
+      _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(kOpaque)));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
 }
 #else

@@ -96,7 +96,8 @@ Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) 
   picture.height = static_cast<int>(height);
   picture.rgba.resize(std::size_t{width} * height * 4u);
   rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = picture.rgba.data() + std::size_t{y} * width * 4u;
+  for (png_uint_32 y = 0; y < height; ++y)
+    rows[y] = picture.rgba.data() + std::size_t{y} * width * 4u;
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -129,7 +130,8 @@ std::vector<std::uint8_t> EncodePng(const Picture& picture, int scale, const std
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < picture.height; ++y) {
-    const std::uint8_t* src = picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4u;
+    const std::uint8_t* src =
+        picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4u;
     for (std::size_t x = 0; x < out_width; ++x) {
       std::memcpy(&row[x * 4u], src + (x / static_cast<std::size_t>(scale)) * 4u, 4);
     }

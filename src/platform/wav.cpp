@@ -64,7 +64,8 @@ std::vector<std::int16_t> ParseWav(std::span<const std::uint8_t> b, const std::s
       throw Error(name, static_cast<std::int64_t>(at), "a chunk runs past the end of the file");
     }
     if (Tag(b, at, "fmt ")) {
-      if (size < 16) throw Error(name, static_cast<std::int64_t>(at), "the format chunk is too short");
+      if (size < 16)
+        throw Error(name, static_cast<std::int64_t>(at), "the format chunk is too short");
       const std::uint16_t format = U16(b, body);
       const std::uint16_t channels = U16(b, body + 2);
       const std::uint32_t rate = U32(b, body + 4);
@@ -77,7 +78,8 @@ std::vector<std::int16_t> ParseWav(std::span<const std::uint8_t> b, const std::s
       }
       have_format = true;
     } else if (Tag(b, at, "data")) {
-      if (!have_format) throw Error(name, static_cast<std::int64_t>(at), "samples before the format chunk");
+      if (!have_format)
+        throw Error(name, static_cast<std::int64_t>(at), "samples before the format chunk");
       std::vector<std::int16_t> samples(size / 2);
       for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<std::int16_t>(U16(b, body + 2 * i));

@@ -13,21 +13,35 @@ namespace {
 
 // Standing, walking, airborne and dropping: the full height, 14 pixels.
 constexpr std::array<Probe, 6> kStandardProbes{{
-    {-4, -14, 2, 1}, {-4, -8, 2, 0}, {-4, 0, 2, 0},
-    {4, -14, -2, 1}, {4, -8, -2, 0}, {4, 0, -2, 0},
+    {-4, -14, 2, 1},
+    {-4, -8, 2, 0},
+    {-4, 0, 2, 0},
+    {4, -14, -2, 1},
+    {4, -8, -2, 0},
+    {4, 0, -2, 0},
 }};
 // Spinning and dying: a curled-up body.
 constexpr std::array<Probe, 6> kSmallProbes{{
-    {-4, -13, 1, 1}, {-4, -8, 1, 0}, {-4, -3, 1, -1},
-    {4, -13, -1, 1}, {4, -8, -1, 0}, {4, -3, -1, -1},
+    {-4, -13, 1, 1},
+    {-4, -8, 1, 0},
+    {-4, -3, 1, -1},
+    {4, -13, -1, 1},
+    {4, -8, -1, 0},
+    {4, -3, -1, -1},
 }};
 // Dead: lying flat.
 constexpr std::array<Probe, 4> kLowProbes{{
-    {-4, -7, 1, 0}, {-4, 0, 1, 0}, {4, -7, -1, 0}, {4, 0, -1, 0},
+    {-4, -7, 1, 0},
+    {-4, 0, 1, 0},
+    {4, -7, -1, 0},
+    {4, 0, -1, 0},
 }};
 // Sliding: low and long, so it fits under a low ceiling.
 constexpr std::array<Probe, 4> kSlideProbes{{
-    {-6, -7, 1, 0}, {-6, 0, 1, 0}, {6, -7, -1, 0}, {6, 0, -1, 0},
+    {-6, -7, 1, 0},
+    {-6, 0, 1, 0},
+    {6, -7, -1, 0},
+    {6, 0, -1, 0},
 }};
 
 // The cell of a pixel; -7..-1 fall into cell 0 since division truncates toward zero.
@@ -38,14 +52,10 @@ constexpr std::int32_t CellOf(std::int32_t pixel) { return pixel / geometry::kCe
 std::span<const Probe> ProbeSetFor(std::int32_t action) {
   switch (action) {
     case kSpinJump:
-    case kDying:
-      return kSmallProbes;
-    case kDead:
-      return kLowProbes;
-    case kSlide:
-      return kSlideProbes;
-    default:
-      return kStandardProbes;
+    case kDying: return kSmallProbes;
+    case kDead: return kLowProbes;
+    case kSlide: return kSlideProbes;
+    default: return kStandardProbes;
   }
 }
 
@@ -69,7 +79,8 @@ int TPlayer::Collide(World& world, float px, float py, std::vector<TouchedTile>&
     const std::int32_t bx = Trunc(px + static_cast<float>(probe.ox));
     const std::int32_t by = Trunc(py + static_cast<float>(probe.oy));
     TouchedTile met;
-    if (CollidePoints(world, bx, by, WrapAdd(bx, probe.ex), WrapAdd(by, probe.ey), met) != 0) hit = 1;
+    if (CollidePoints(world, bx, by, WrapAdd(bx, probe.ex), WrapAdd(by, probe.ey), met) != 0)
+      hit = 1;
     if (met.tile != nullptr && std::find(tiles.begin(), tiles.end(), met) == tiles.end()) {
       tiles.push_back(met);
     }

@@ -30,7 +30,7 @@ int TPlayer::Die(World& world) {
   action = kDying;
   vy = vy - tuning::kDeathHop;
   touching[kTouchDown] = 0;  // so that this tick's landing does not fire
-  world.player = nullptr;  // the body stays in world.players
+  world.player = nullptr;    // the body stays in world.players
   world.lives = WrapAdd(world.lives, -1);
   world.spawntime = WrapAdd(world.tick, tuning::kRespawnDelay);
   world.gamestate = world.lives > 0 ? kWaiting : kGameOver;

@@ -19,8 +19,8 @@ bool Touches(const TPlayer& figure, Side side) {
     case Side::kCeiling: return touching[kTouchUp] != 0;
     case Side::kFloor: return touching[kTouchDown] != 0;
     case Side::kAny:
-      return touching[kTouchLeft] != 0 || touching[kTouchRight] != 0 ||
-             touching[kTouchUp] != 0 || touching[kTouchDown] != 0;
+      return touching[kTouchLeft] != 0 || touching[kTouchRight] != 0 || touching[kTouchUp] != 0 ||
+             touching[kTouchDown] != 0;
     case Side::kNone: break;
   }
   return false;
@@ -63,8 +63,7 @@ void ApplyPlayEffect(World& world, TPlayer& figure, const TouchedTile& met) {
       if (kind.side == Side::kLeft) figure.vx = tuning::kWalkSpeed;
       if (kind.side == Side::kRight) figure.vx = -tuning::kWalkSpeed;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

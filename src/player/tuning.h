@@ -6,15 +6,15 @@
 
 namespace wander::tuning {
 
-inline constexpr float kGravity = 0.1f;         // added to vy every tick
-inline constexpr float kMaxFallSpeed = 2.5f;    // vy never exceeds it after gravity
-inline constexpr float kRestingVy = 0.1f;       // vy after a vertical block
-inline constexpr float kWalkSpeed = 1.0f;       // |vx| while walking
-inline constexpr float kJumpVy = -2.0f;         // every jump, by key or from a slide at a wall
-inline constexpr float kDropMinVy = 1.0f;       // a drop falls at least this fast
-inline constexpr float kDeathHop = 1.0f;        // subtracted from vy when a figure dies
-inline constexpr float kLeaveGroundDrop = 1.0f; // vertical distance that makes a walker airborne
-inline constexpr float kPushUp = 1.0f;          // one push-up out of the ground on landing
+inline constexpr float kGravity = 0.1f;          // added to vy every tick
+inline constexpr float kMaxFallSpeed = 2.5f;     // vy never exceeds it after gravity
+inline constexpr float kRestingVy = 0.1f;        // vy after a vertical block
+inline constexpr float kWalkSpeed = 1.0f;        // |vx| while walking
+inline constexpr float kJumpVy = -2.0f;          // every jump, by key or from a slide at a wall
+inline constexpr float kDropMinVy = 1.0f;        // a drop falls at least this fast
+inline constexpr float kDeathHop = 1.0f;         // subtracted from vy when a figure dies
+inline constexpr float kLeaveGroundDrop = 1.0f;  // vertical distance that makes a walker airborne
+inline constexpr float kPushUp = 1.0f;           // one push-up out of the ground on landing
 inline constexpr int kMaxPushUps = 4;
 inline constexpr std::int32_t kMinSlideTicks = 30;
 inline constexpr std::int32_t kSlideTrailPeriod = 7;

@@ -39,7 +39,8 @@ std::span<const PromptLine> PromptLines(std::int32_t gamestate) {
 }
 
 void DrawPrompt(std::int32_t gamestate, Canvas& canvas) {
-  for (const PromptLine& line : PromptLines(gamestate)) canvas.DrawString(line.text, line.x, line.y);
+  for (const PromptLine& line : PromptLines(gamestate))
+    canvas.DrawString(line.text, line.x, line.y);
 }
 
 }  // namespace wander::render

@@ -157,8 +157,8 @@ std::string Check(const Picture& shot, const Canvas& expected, bool prompt, cons
   // Everything around the picture is black.
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) {
-      const bool inside = x >= at.x && x < at.x + Canvas::kWidth * k && y >= at.y &&
-                          y < at.y + Canvas::kHeight * k;
+      const bool inside =
+          x >= at.x && x < at.x + Canvas::kWidth * k && y >= at.y && y < at.y + Canvas::kHeight * k;
       if (!inside && !(At(shot, x, y) == Rgb{0, 0, 0})) {
         return "the window is not black outside the picture at " + Where(x, y);
       }

@@ -16,7 +16,9 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 Rgb At(const Canvas& canvas, int x, int y) {
   const std::uint8_t* p = canvas.pixels() + (y * Canvas::kWidth + x) * 4;
@@ -55,8 +57,12 @@ TEST(Canvas, DrawsWhereAndWhatTheCallsSay) {
   const std::vector<Case> cases = {
       {"fill covers [x, x+w) with both edges rounded",
        [](Canvas& c) { c.FillRect(10.4f, 20.5f, 3.2f, 1.0f); },
-       {{9, 21, kBlack}, {10, 21, kWhite}, {13, 21, kWhite}, {14, 21, kBlack},
-        {10, 20, kBlack}, {10, 22, kBlack}}},
+       {{9, 21, kBlack},
+        {10, 21, kWhite},
+        {13, 21, kWhite},
+        {14, 21, kBlack},
+        {10, 20, kBlack},
+        {10, 22, kBlack}}},
       {"fills sharing an edge neither overlap nor leave a gap",
        [](Canvas& c) {
          c.SetDrawColor(255, 0, 0);
@@ -64,15 +70,23 @@ TEST(Canvas, DrawsWhereAndWhatTheCallsSay) {
          c.SetDrawColor(0, 255, 0);
          c.FillRect(2.6f, 0, 2.0f, 1);
        },
-       {{0, 0, kBlack}, {1, 0, {255, 0, 0}}, {2, 0, {255, 0, 0}}, {3, 0, {0, 255, 0}},
-        {4, 0, {0, 255, 0}}, {5, 0, kBlack}}},
+       {{0, 0, kBlack},
+        {1, 0, {255, 0, 0}},
+        {2, 0, {255, 0, 0}},
+        {3, 0, {0, 255, 0}},
+        {4, 0, {0, 255, 0}},
+        {5, 0, kBlack}}},
       {"halves round up, just below a half rounds down",
        [](Canvas& c) {
          c.FillRect(0.5f, 0, 1, 1);
          c.FillRect(-0.5f, 1, 1, 1);
          c.FillRect(10.499999f, 2, 1, 1);
        },
-       {{0, 0, kBlack}, {1, 0, kWhite}, {0, 1, kWhite}, {1, 1, kBlack}, {10, 2, kWhite},
+       {{0, 0, kBlack},
+        {1, 0, kWhite},
+        {0, 1, kWhite},
+        {1, 1, kBlack},
+        {10, 2, kWhite},
         {11, 2, kBlack}}},
       {"negative and NaN sizes cover nothing",
        [nan](Canvas& c) {
@@ -189,7 +203,8 @@ TEST(Canvas, BlendsAndMultipliesExactly) {
         for (int a = 0; a < 256; ++a) {
           const int x = a % 16 - shift;
           if (x < 0) continue;
-          const Rgb expected{mix(mul(a, color), under, a), mix(mul(255, color), under, a), mix(0, under, a)};
+          const Rgb expected{mix(mul(a, color), under, a), mix(mul(255, color), under, a),
+                             mix(0, under, a)};
           ASSERT_EQ(At(canvas, x, a / 16), expected)
               << "colour " << color << " over " << under << " alpha " << a << " shift " << shift;
         }

@@ -27,7 +27,9 @@ std::pair<int, int> InkRows(const Glyph& glyph) {
   return {first, last};
 }
 
-bool IsCapitalOrDigit(unsigned code) { return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'); }
+bool IsCapitalOrDigit(unsigned code) {
+  return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
 
 TEST(Font, GlyphsKeepToTheirRows) {
   for (unsigned code = font::kFirstCode; code <= font::kLastCode; ++code) {
@@ -51,7 +53,8 @@ TEST(Font, GlyphsKeepToTheirRows) {
 
 TEST(Font, LowercaseSharesOneXHeightAndDescendersGoBelow) {
   for (const char c : std::string("acemnorsuvwxz")) EXPECT_EQ(InkRows(*GlyphOf(c)).first, 5) << c;
-  for (const char c : std::string("abcdefhiklmnorstuvwxz")) EXPECT_EQ(InkRows(*GlyphOf(c)).second, 10) << c;
+  for (const char c : std::string("abcdefhiklmnorstuvwxz"))
+    EXPECT_EQ(InkRows(*GlyphOf(c)).second, 10) << c;
   for (const char c : std::string("gjpqy")) EXPECT_GE(InkRows(*GlyphOf(c)).second, 11) << c;
 }
 
@@ -66,14 +69,20 @@ TEST(Font, NoTwoLettersOrDigitsLookAlike) {
 }
 
 TEST(Font, CodesOutside32To127HaveNoGlyphAndTakeNoRoom) {
-  for (const unsigned code : {0u, 10u, 31u, 128u, 200u, 255u, 1000u}) EXPECT_EQ(GlyphOf(code), nullptr) << code;
+  for (const unsigned code : {0u, 10u, 31u, 128u, 200u, 255u, 1000u})
+    EXPECT_EQ(GlyphOf(code), nullptr) << code;
   EXPECT_EQ(font::TextWidth("Level: 12"), 72);
-  EXPECT_EQ(font::TextWidth("A\x01\n\x80\xff" "B"), 16);
+  EXPECT_EQ(font::TextWidth("A\x01\n\x80\xff"
+                            "B"),
+            16);
   EXPECT_EQ(font::TextWidth(""), 0);
 
   Canvas plain, mixed;
   plain.DrawString("AB", 3, 4);
-  mixed.DrawString(std::string("\tA\x1f\x80\xe9" "B\0", 7), 3, 4);
+  mixed.DrawString(std::string("\tA\x1f\x80\xe9"
+                               "B\0",
+                               7),
+                   3, 4);
   EXPECT_EQ(std::memcmp(plain.pixels(), mixed.pixels(), Canvas::kWidth * Canvas::kHeight * 4), 0);
 }
 
@@ -84,7 +93,8 @@ TEST(Font, DrawStringPutsGlyphsAtTheRoundedPositionInTheDrawColour) {
     float x, y;
   };
   const std::string text = "Ag/";
-  for (const Case at : {Case{10.4f, 20.6f}, Case{-5.0f, -3.0f}, Case{190.0f, 140.0f}, Case{-30, 0}}) {
+  for (const Case at :
+       {Case{10.4f, 20.6f}, Case{-5.0f, -3.0f}, Case{190.0f, 140.0f}, Case{-30, 0}}) {
     SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
     Canvas canvas;
     canvas.SetDrawOrigin(1, 2);

@@ -12,8 +12,8 @@
 namespace wander::test {
 namespace {
 
-// A 30x20 level: scenery on every other cell behind the lower part, ground, a platform with coins (one
-// collected), a spawn marker, checkpoints (one active), a hazard, an extra life, a switch and
+// A 30x20 level: scenery on every other cell behind the lower part, ground, a platform with coins
+// (one collected), a spawn marker, checkpoints (one active), a hazard, an extra life, a switch and
 // the exit.
 World Meadow() {
   World world;
@@ -62,8 +62,8 @@ void AddFigure(World& world, std::int32_t action, std::int32_t dir, float x, flo
   world.players.push_back(figure);
 }
 
-void AddSprite(World& world, std::int32_t x, std::int32_t y, std::int32_t idx,
-               std::int32_t started, std::shared_ptr<TLayer> layer) {
+void AddSprite(World& world, std::int32_t x, std::int32_t y, std::int32_t idx, std::int32_t started,
+               std::shared_ptr<TLayer> layer) {
   TSprite sprite;
   sprite.x = x;
   sprite.y = y;
@@ -129,14 +129,14 @@ TEST(FrameGolden, EffectSpritesShowTheCellOfTheirMoment) {
   world.coins = 7;
   AddFigure(world, kWalking, 1, 62.0f, 128.0f, 200);
   const auto& layer = world.baselayer;
-  AddSprite(world, 48, 80, 9, 193, layer);    // coin collected: second cell
-  AddSprite(world, 112, 120, 11, 197, layer); // extra life collected: first cell
-  AddSprite(world, 57, 121, 5, 199, layer);   // landing facing right, over the figure
-  AddSprite(world, 90, 121, 4, 188, layer);   // landing facing left: third cell
-  AddSprite(world, 130, 121, 7, 181, layer);  // wall bump: last cell
-  AddSprite(world, 150, 100, 9, 180, layer);  // run out: not drawn
-  AddSprite(world, 30, 100, 2, 175, layer);   // last cell, under ...
-  AddSprite(world, 30, 100, 3, 199, layer);   // ... a newer sprite at the same place
+  AddSprite(world, 48, 80, 9, 193, layer);      // coin collected: second cell
+  AddSprite(world, 112, 120, 11, 197, layer);   // extra life collected: first cell
+  AddSprite(world, 57, 121, 5, 199, layer);     // landing facing right, over the figure
+  AddSprite(world, 90, 121, 4, 188, layer);     // landing facing left: third cell
+  AddSprite(world, 130, 121, 7, 181, layer);    // wall bump: last cell
+  AddSprite(world, 150, 100, 9, 180, layer);    // run out: not drawn
+  AddSprite(world, 30, 100, 2, 175, layer);     // last cell, under ...
+  AddSprite(world, 30, 100, 3, 199, layer);     // ... a newer sprite at the same place
   auto old_layer = std::make_shared<TLayer>();  // a switched-off layer: not drawn
   AddSprite(world, 170, 121, 5, 199, old_layer);
   ExpectFrame(world, "effects");
@@ -181,14 +181,32 @@ TEST(FrameGolden, EachStateShowsItsPromptAndTheStripNumbers) {
   };
   const Case cases[] = {
       // icons on their second cells
-      {.golden = "level_done", .gamestate = kLevelDone, .tick = 57, .lives = 105, .coins = 9,
-       .level = 3, .levelcount = 123, .figure = Figure{kFinished, 1, 196.0f}},
+      {.golden = "level_done",
+       .gamestate = kLevelDone,
+       .tick = 57,
+       .lives = 105,
+       .coins = 9,
+       .level = 3,
+       .levelcount = 123,
+       .figure = Figure{kFinished, 1, 196.0f}},
       // the icons' cycle starts again
-      {.golden = "game_over", .gamestate = kGameOver, .tick = 40, .lives = 0, .coins = 123,
-       .level = 10, .levelcount = 10, .figure = Figure{kDead, 0, 70.0f}},
+      {.golden = "game_over",
+       .gamestate = kGameOver,
+       .tick = 40,
+       .lives = 0,
+       .coins = 123,
+       .level = 10,
+       .levelcount = 10,
+       .figure = Figure{kDead, 0, 70.0f}},
       // icons on their last cells
-      {.golden = "won", .gamestate = kWon, .tick = 35, .lives = 1, .coins = 45, .level = 12,
-       .levelcount = 12, .figure = std::nullopt},
+      {.golden = "won",
+       .gamestate = kWon,
+       .tick = 35,
+       .lives = 1,
+       .coins = 45,
+       .level = 12,
+       .levelcount = 12,
+       .figure = std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
@@ -208,9 +226,7 @@ TEST(FrameGolden, AMapSmallerThanTheViewLeavesTheRestBlack) {
   ExpectFrame(Patchwork(10, 6), "small_map");
 }
 
-TEST(FrameGolden, ScrollZeroShowsColumnsUpTo24) {
-  ExpectFrame(Patchwork(40, 30), "scroll_0");
-}
+TEST(FrameGolden, ScrollZeroShowsColumnsUpTo24) { ExpectFrame(Patchwork(40, 30), "scroll_0"); }
 
 TEST(FrameGolden, ScrollFourShowsHalfOfColumnZeroAndOfColumn25) {
   World world = Patchwork(40, 30);

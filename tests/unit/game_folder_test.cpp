@@ -88,10 +88,9 @@ TEST_F(GameFolder, NoGameAnywhereNamesEveryPlaceAndWhatItLacks) {
   } catch (const Error& e) {
     const std::string text = e.what();
     EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
-    for (const std::string& line :
-         {Place("current") + " (the current directory): holds no gfx.png",
-          Place("beside") + " (beside the program): holds no maps folder",
-          Place("installed") + " (the installed game): no such folder"}) {
+    for (const std::string& line : {Place("current") + " (the current directory): holds no gfx.png",
+                                    Place("beside") + " (beside the program): holds no maps folder",
+                                    Place("installed") + " (the installed game): no such folder"}) {
       EXPECT_NE(text.find(line + "; "), std::string::npos) << line << "\nin:\n" << text;
     }
   }

@@ -2,9 +2,9 @@
 // fault in a source reported with its file and line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <string>
 
 #include "art/atlas.h"
@@ -49,7 +49,8 @@ TEST(GfxArt, BuildsTheSamePictureEveryRun) {
 
 TEST(GfxArt, EveryCellTheGameDrawsShowsSomethingAndTheAirTileNothing) {
   const CellImages cells = CutGameCells(BuildAtlas(kArtDir).picture, "gfx.png");
-  for (int m = 0; m < 22; ++m) EXPECT_TRUE(AnyVisible(cells.figures.Cell(m), 256)) << "figure " << m;
+  for (int m = 0; m < 22; ++m)
+    EXPECT_TRUE(AnyVisible(cells.figures.Cell(m), 256)) << "figure " << m;
   std::vector<int> drawn = {0};  // kinds 115..255 draw tile 0
   for (int n = 76; n <= 79; ++n) drawn.push_back(n);
   for (int n = 92; n <= 255; ++n) drawn.push_back(n);
@@ -69,7 +70,8 @@ TEST(GfxArt, TheGameCutsEachSourceCellBackOut) {
     for (const CellSource& cell : ParseCells(ReadTextFile(kArtDir + "/" + name), palette)) {
       if (cell.derived_from >= 0) continue;
       const bool tile = cell.size == CellSize::kTile;
-      const std::uint8_t* cut = tile ? cells.tiles.Cell(cell.number) : cells.figures.Cell(cell.number);
+      const std::uint8_t* cut =
+          tile ? cells.tiles.Cell(cell.number) : cells.figures.Cell(cell.number);
       ASSERT_NE(cut, nullptr);
       for (int i = 0; i < cell.grid.width * cell.grid.height; ++i) {
         const Rgba want = palette.Of(cell.grid.pixels[static_cast<std::size_t>(i)]);
@@ -82,7 +84,8 @@ TEST(GfxArt, TheGameCutsEachSourceCellBackOut) {
   EXPECT_GT(checked, 10);
   for (int m = 0; m < kFigureCells; ++m)
     for (int n : {76, 77, 78, 79, 92, 93, 94, 95})
-      EXPECT_FALSE(CellRect(CellSize::kFigure, m).Overlaps(CellRect(CellSize::kTile, n))) << m << " " << n;
+      EXPECT_FALSE(CellRect(CellSize::kFigure, m).Overlaps(CellRect(CellSize::kTile, n)))
+          << m << " " << n;
 }
 
 // Each case copies the real art, changes one source and expects the tool to refuse it with
@@ -133,31 +136,37 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"effects.cells", "tile 96\n........\n", "tile 96\n.......\n", "effects.cells:6",
               "has 7 characters; it needs 8"},
         Fault{"items.cells", "tile 79 = 77", "tile 79 = 79", "items.cells", "made from itself"},
-        Fault{"items.cells", "tile 79 = 77", "tile 79 = 77 spin", "items.cells", "unknown step \"spin\""},
+        Fault{"items.cells", "tile 79 = 77", "tile 79 = 77 spin", "items.cells",
+              "unknown step \"spin\""},
         Fault{"figures.cells", "figure 8 = 0 mirror", "figure 8 = 30 mirror", "figures.cells",
               "figure 30, which no source defines"},
         Fault{"switches.cells", "tile 169 = 168 R>r", "tile 169 = 168 R>Z", "switches.cells",
               "names 'Z', which is not in the palette"},
-        Fault{"effects.cells", "tile 101\n", "tile 100\n", "effects.cells", "tile 100 is already defined at"},
+        Fault{"effects.cells", "tile 101\n", "tile 100\n", "effects.cells",
+              "tile 100 is already defined at"},
         Fault{"effects.cells", "tile 112 = 96 mirror", "tile 60 = 96 mirror", "effects.cells",
               "tile 60 overlaps figure"},
         Fault{"effects.cells", "tile 112 = 96 mirror", "tile 256 = 96 mirror", "effects.cells",
               "outside the picture's tile cells 0..255"},
-        Fault{"effects.cells", "tile 112 = 96 mirror", "", "", "tile 112 is drawn by the game but defined by no source"},
+        Fault{"effects.cells", "tile 112 = 96 mirror", "", "",
+              "tile 112 is drawn by the game but defined by no source"},
         Fault{"decoration.cells", "tile 241\n", "tile 240 = 241\ntile 241\n", "decoration.cells",
               "tile 240 is the air tile and must stay fully clear"},
         Fault{"terrain.terrain", "top 4\n", "top 5\n", "terrain.terrain", "a depth of 0 to 4"},
         Fault{"palette.txt", "e  #b09460  dark sand\n",
               "e  #b09460  dark sand\n1 #000001\n2 #000002\n3 #000003\n4 #000004\n5 #000005\n",
               "palette.txt", "more than 32 colours"},
-        Fault{"palette.txt", "K  #1c1426", "K  #1c14zz", "palette.txt:4", "is not a colour #rrggbb"},
-        Fault{"decoration.cells", "# Grass tuft", "#\tGrass tuft", "decoration.cells", "tab character"}));
+        Fault{"palette.txt", "K  #1c1426", "K  #1c14zz", "palette.txt:4",
+              "is not a colour #rrggbb"},
+        Fault{"decoration.cells", "# Grass tuft", "#\tGrass tuft", "decoration.cells",
+              "tab character"}));
 
 // Pieces drawn from plain bands show where each edge's band goes: the top band wins where two
 // open edges are equally near, round outer corners lose their corner pixel, and a concave
 // corner's bands meet on its diagonal.
 TEST(GfxTerrain, BandsLineTheOpenEdgesOfEachPiece) {
-  const Palette palette = Palette::Parse(SplitText("p.txt", "m #808080\nT #ff0000\nL #00ff00\nR #0000ff\nB #ffff00\n"));
+  const Palette palette =
+      Palette::Parse(SplitText("p.txt", "m #808080\nT #ff0000\nL #00ff00\nR #0000ff\nB #ffff00\n"));
   std::string source = "family test 180 round\nfill\n";
   for (int i = 0; i < 8; ++i) source += "mmmmmmmm\n";
   source += "top 2\nTTTTTTTT\nTTTTTTTT\nleft 2\n";

@@ -59,9 +59,9 @@ inline void ExpectGolden(const Canvas& canvas, const std::string& name) {
   if (golden.width != frame.width || golden.height != frame.height || differing > 0) {
     WritePng(actual.string(), frame);
     ADD_FAILURE() << "frame " << name << " differs from the expected picture: " << differing
-                  << " pixels, the first at (" << first_x << ", " << first_y << ")\n  expected: "
-                  << expected << " (" << golden.width << "x" << golden.height << ")\n  actual:   "
-                  << actual;
+                  << " pixels, the first at (" << first_x << ", " << first_y
+                  << ")\n  expected: " << expected << " (" << golden.width << "x" << golden.height
+                  << ")\n  actual:   " << actual;
   } else {
     std::filesystem::remove(actual);
   }

@@ -126,8 +126,7 @@ std::vector<Include> IncludesUnder(const fs::path& root, const std::string& fold
       ++number;
       std::smatch match;
       if (std::regex_search(text, match, kInclude)) {
-        includes.push_back(
-            {fs::relative(entry.path(), root).generic_string(), number, match[1]});
+        includes.push_back({fs::relative(entry.path(), root).generic_string(), number, match[1]});
       }
     }
   }

@@ -16,7 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 struct FileBuilder {
   Bytes bytes;
   FileBuilder& Int(std::int32_t v) {
-    for (int s = 0; s < 32; s += 8) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> s));
+    for (int s = 0; s < 32; s += 8)
+      bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> s));
     return *this;
   }
   FileBuilder& Byte(std::uint8_t b) {
@@ -109,28 +110,42 @@ std::vector<Refusal> Refusals() {
       {"short cell", cut_cell, "22", "the file ends early, inside the cell at column 0, row 0"},
       {"second cell missing", header(2, 1, 1).Cell(40, 0, 1, 0, 0).bytes, "25",
        "the file ends early, inside the cell at column 1, row 0"},
-      {"front tile of the last cell cut", [] {
-         Bytes b = FileBuilder().Int(2).Int(1).Int(1).Byte(0).Byte(0).Cell(40, 0).Cell(40, 0, 1, 0, 0).bytes;
+      {"front tile of the last cell cut",
+       [] {
+         Bytes b = FileBuilder()
+                       .Int(2)
+                       .Int(1)
+                       .Int(1)
+                       .Byte(0)
+                       .Byte(0)
+                       .Cell(40, 0)
+                       .Cell(40, 0, 1, 0, 0)
+                       .bytes;
          b.resize(b.size() - 2);
          return b;
-       }(), "29", "the file ends early, inside the cell at column 1, row 0"},
+       }(),
+       "29", "the file ends early, inside the cell at column 1, row 0"},
       {"many layers announced", FileBuilder().Int(1).Int(1).Int(2000000000).bytes, "8",
        "the level has 2000000000 layers; at most 65536 fit"},
       {"more layers than a tile can name", header(1, 1, 65537).bytes, "8",
        "the level has 65537 layers; at most 65536 fit"},
       {"no layers", header(1, 1, 0).Cell(40, 0).bytes, "8",
        "the level has 0 layers; it needs at least 1"},
-      {"negative layers", header(1, 1, -3).bytes, "8", "the level has -3 layers; it needs at least 1"},
+      {"negative layers", header(1, 1, -3).bytes, "8",
+       "the level has -3 layers; it needs at least 1"},
       {"zero width", header(0, 1, 1).bytes, "0", "the map width is 0; it must be at least 1"},
-      {"negative height", header(1, -1, 1).bytes, "4", "the map height is -1; it must be at least 1"},
+      {"negative height", header(1, -1, 1).bytes, "4",
+       "the map height is -1; it must be at least 1"},
       {"too wide", header(4097, 1, 1).bytes, "0",
        "the map is 4097 x 1 cells; a side may be at most 4096 cells"},
       {"too many cells", header(4096, 1025, 1).bytes, "4",
        "the map is 4096 x 1025 = 4198400 cells; at most 4194304 fit"},
       {"back layer out of range", header(1, 1, 1).Cell(40, 1, 1, 0, 0).bytes, "15",
-       "the back tile of the cell at column 0, row 0 is on layer 1, but the level has only layers 0..0"},
+       "the back tile of the cell at column 0, row 0 is on layer 1, but the level has only layers "
+       "0..0"},
       {"front layer negative", header(2, 1, 2).Cell(40, 0).Cell(40, 1, 1, 0, -1).bytes, "29",
-       "the front tile of the cell at column 1, row 0 is on layer -1, but the level has only layers 0..1"},
+       "the front tile of the cell at column 1, row 0 is on layer -1, but the level has only "
+       "layers 0..1"},
       {"no spawn marker", header(1, 1, 1).Cell(40, 0, 1, 8, 0).bytes, "25",
        "the front grid holds no spawn marker (kind 0, \"spawn\")"},
       {"spawn only in the back grid", header(1, 1, 1).Cell(0, 0).bytes, "20",

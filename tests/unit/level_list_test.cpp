@@ -78,9 +78,9 @@ TEST(MemoryStore, ReadsByEitherSeparatorAndNamesWhatIsMissing) {
 // files are named by their path on this machine.
 TEST(FolderStore, ListsTheMapsFolderSortedAndReadsByStoredPath) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::temp_directory_path() /
-                       ("wander-level-list-" + std::string(info->name()) + "-" +
-                        std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("wander-level-list-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "maps" / "sub.dat");
   for (const char* name : {"b.dat", "a.dat", "B.dat", "notes.txt"}) {

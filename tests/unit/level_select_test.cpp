@@ -31,17 +31,17 @@ TEST(LevelSelect, StepsWithinReachOnlyBeforeTheFirstSpawn) {
     std::int32_t level;
   };
   const Case cases[] = {
-      {"reach 3\n2 >\n", 2},            // one step on
-      {"reach 3\n2 >\n4 >\n", 3},       // two steps, pass by pass
-      {"reach 3\n2 >>>>\n", 3},         // never past the reach
-      {"reach 9\n2 >>>>>>\n", 4},       // nor past the last level
-      {"2 >\n", 1},                     // no reach: nothing reached, nothing to choose
-      {"reach 3\n2 >>\n3 <\n", 2},      // and back
-      {"reach 3\n2 <\n", 1},            // never below the first
-      {"reach 3\n2 R\n40 >\n", 1},      // a figure is out: the choice is over
-      {"reach 3\n0 >\n", 2},            // in the very pass that starts the game
-      {"start 4\nreach 2\n2 >\n", 4},   // a start beyond the reach goes no further...
-      {"start 4\nreach 2\n2 <\n", 3},   // ...but may come down
+      {"reach 3\n2 >\n", 2},           // one step on
+      {"reach 3\n2 >\n4 >\n", 3},      // two steps, pass by pass
+      {"reach 3\n2 >>>>\n", 3},        // never past the reach
+      {"reach 9\n2 >>>>>>\n", 4},      // nor past the last level
+      {"2 >\n", 1},                    // no reach: nothing reached, nothing to choose
+      {"reach 3\n2 >>\n3 <\n", 2},     // and back
+      {"reach 3\n2 <\n", 1},           // never below the first
+      {"reach 3\n2 R\n40 >\n", 1},     // a figure is out: the choice is over
+      {"reach 3\n0 >\n", 2},           // in the very pass that starts the game
+      {"start 4\nreach 2\n2 >\n", 4},  // a start beyond the reach goes no further...
+      {"start 4\nreach 2\n2 <\n", 3},  // ...but may come down
   };
   for (const Case& c : cases) EXPECT_EQ(LevelAfter(c.script), c.level) << c.script;
 }

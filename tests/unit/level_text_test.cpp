@@ -16,7 +16,8 @@ namespace wander {
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream file(std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/levels/" + name, std::ios::binary);
+  std::ifstream file(std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/levels/" + name,
+                     std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
@@ -28,9 +29,9 @@ TEST(LevelText, DocumentedExampleParses) {
   EXPECT_EQ(level.maph, 6);
   ASSERT_EQ(level.layers.size(), 2u);
   EXPECT_EQ(level.layers[1]->autoon, 0);
-  EXPECT_EQ(level.backmap.At(0, 0)->idx, 66);   // '(' stone-inner-bottom-right
-  EXPECT_EQ(level.backmap.At(1, 1)->idx, 99);   // '.' air
-  EXPECT_EQ(level.backmap.At(6, 3)->idx, 98);   // 'g' metal-single on layer 1
+  EXPECT_EQ(level.backmap.At(0, 0)->idx, 66);  // '(' stone-inner-bottom-right
+  EXPECT_EQ(level.backmap.At(1, 1)->idx, 99);  // '.' air
+  EXPECT_EQ(level.backmap.At(6, 3)->idx, 98);  // 'g' metal-single on layer 1
   EXPECT_EQ(level.backmap.At(6, 3)->layer, 1);
   EXPECT_EQ(level.frontmap.At(1, 2)->idx, 0);   // 'S'
   EXPECT_EQ(level.frontmap.At(4, 4)->idx, 29);  // 's' switch-floor
@@ -39,10 +40,10 @@ TEST(LevelText, DocumentedExampleParses) {
   EXPECT_EQ(level.frontmap.At(0, 0), nullptr);  // '-' none
 }
 
-
 // A level file whose cells use `kinds` distinct kind/layer pairs, with odd front flags and
 // trailing bytes: everything a valid file may hold that the text must carry.
-std::vector<std::uint8_t> VariedLevelFile(std::int32_t width, std::int32_t height, std::int32_t layers) {
+std::vector<std::uint8_t> VariedLevelFile(std::int32_t width, std::int32_t height,
+                                          std::int32_t layers) {
   LevelData level;
   level.mapw = width;
   level.maph = height;
@@ -57,13 +58,15 @@ std::vector<std::uint8_t> VariedLevelFile(std::int32_t width, std::int32_t heigh
   auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   for (std::int32_t row = 0; row < height; ++row) {
     for (std::int32_t column = 0; column < width; ++column) {
-      level.backmap.Place(column, row).Set(static_cast<std::int32_t>(next() % 256),
-                                           next() % level.layers.size(), 0);
+      level.backmap.Place(column, row)
+          .Set(static_cast<std::int32_t>(next() % 256), next() % level.layers.size(), 0);
       const bool spawn = row == 0 && column == 0;
       if (!spawn && next() % 3 == 0) continue;
-      level.frontmap.Place(column, row).Set(spawn ? 0 : static_cast<std::int32_t>(next() % 256),
-                                            next() % level.layers.size(), 0);
-      if (next() % 7 == 0) level.frontflags.push_back({column, row, static_cast<std::uint8_t>(2 + next() % 254)});
+      level.frontmap.Place(column, row)
+          .Set(spawn ? 0 : static_cast<std::int32_t>(next() % 256), next() % level.layers.size(),
+               0);
+      if (next() % 7 == 0)
+        level.frontflags.push_back({column, row, static_cast<std::uint8_t>(2 + next() % 254)});
     }
   }
   level.trailing = {0x00, 0xff, 0x42};
@@ -71,8 +74,8 @@ std::vector<std::uint8_t> VariedLevelFile(std::int32_t width, std::int32_t heigh
 }
 
 TEST(LevelText, FileToTextToFileIsByteIdentical) {
-  const std::vector<std::uint8_t> worked = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-                                            0x28, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+  const std::vector<std::uint8_t> worked = {1, 0,    0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1,
+                                            0, 0x28, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
   // Few pairs (one character a cell), more than 94 (two), and more than 94 x 94 (three).
   for (const auto& bytes : {worked, VariedLevelFile(9, 5, 1), VariedLevelFile(40, 30, 3),
                             VariedLevelFile(300, 200, 40)}) {
@@ -93,13 +96,29 @@ TEST(LevelText, DocumentedExampleBuildsAndPrintsBackTheSameLevel) {
 
 TEST(LevelText, KindNamesAndNumbers) {
   const std::string head = "size 1 1\nlayer 0 ground 0 auto-on 0\nkey S spawn\nfront\nS\nback\nx\n";
-  const std::pair<const char*, std::int32_t> cases[] = {
-      {"spawn", 0}, {"coin", 8}, {"life", 10}, {"checkpoint", 12}, {"spike-up", 13},
-      {"hazard-ceiling-4", 28}, {"switch-floor", 29}, {"switch-block", 33}, {"layer-block-5", 38},
-      {"brick", 73}, {"solid-60", 98}, {"air", 99}, {"deco-1", 99}, {"deco-16", 114},
-      {"grass-top-left", 39}, {"stone-top", 55}, {"brick-single", 83}, {"metal-single", 98},
-      {"torch", 108}, {"backdrop-rock", 114},
-      {"0", 0}, {"115", 115}, {"255", 255}};
+  const std::pair<const char*, std::int32_t> cases[] = {{"spawn", 0},
+                                                        {"coin", 8},
+                                                        {"life", 10},
+                                                        {"checkpoint", 12},
+                                                        {"spike-up", 13},
+                                                        {"hazard-ceiling-4", 28},
+                                                        {"switch-floor", 29},
+                                                        {"switch-block", 33},
+                                                        {"layer-block-5", 38},
+                                                        {"brick", 73},
+                                                        {"solid-60", 98},
+                                                        {"air", 99},
+                                                        {"deco-1", 99},
+                                                        {"deco-16", 114},
+                                                        {"grass-top-left", 39},
+                                                        {"stone-top", 55},
+                                                        {"brick-single", 83},
+                                                        {"metal-single", 98},
+                                                        {"torch", 108},
+                                                        {"backdrop-rock", 114},
+                                                        {"0", 0},
+                                                        {"115", 115},
+                                                        {"255", 255}};
   for (const auto& [name, kind] : cases) {
     const LevelData level = ParseLevelText(head + "key x " + name + "\n", "kinds.txt");
     EXPECT_EQ(level.backmap.At(0, 0)->idx, kind) << name;
@@ -113,7 +132,8 @@ struct TextFault {
 };
 
 TEST(LevelText, FaultsNameTheirLineAndColumn) {
-  const std::string ok_head = "size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - none\n";
+  const std::string ok_head =
+      "size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - none\n";
   const TextFault faults[] = {
       {"layer 0 ground 0 auto-on 0\n", "1", "the level has no size line ('size WIDTH HEIGHT')"},
       {"size 3 1\nkey . air\nback\n...\nfront\n.S.\n", "1",
@@ -136,28 +156,35 @@ TEST(LevelText, FaultsNameTheirLineAndColumn) {
       {"back\n", "1:1", "the size must come before the grids"},
       {"size 3 2\nback\n...\n", "4", "the file ends inside the back grid: it has 1 of its 2 rows"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n...\n...\nfront\n.S.\n",
-       "7:1", "the back grid has more rows than the 1 of the size statement (line 1): this would be "
-              "its row 1"},
+       "7:1",
+       "the back grid has more rows than the 1 of the size statement (line 1): this would be "
+       "its row 1"},
       {"size 3 2\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n...\nfront\n.S.\n...\n",
-       "7:1", "the back grid has only 1 of the 2 rows of the size statement (line 1), and 'front' is "
-              "no row"},
+       "7:1",
+       "the back grid has only 1 of the 2 rows of the size statement (line 1), and 'front' is "
+       "no row"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nback\n..x\nfront\n.S.\n", "5:3",
        "unknown key 'x'"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n....\nfront\n.S.\n", "6:4",
-       "row 0 of the back grid is longer than the map's 3 cells"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n..\nfront\n.S.\n", "6:3",
-       "row 0 of the back grid is shorter than the map's 3 cells"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - none\nback\n.-.\nfront\n.S.\n",
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n....\nfront\n.S.\n",
+       "6:4", "row 0 of the back grid is longer than the map's 3 cells"},
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n..\nfront\n.S.\n",
+       "6:3", "row 0 of the back grid is shorter than the map's 3 cells"},
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - "
+       "none\nback\n.-.\nfront\n.S.\n",
        "7:2", "the back grid needs a tile in every cell, and key '-' means none"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn layer 2\nback\n...\nfront\n.S.\n",
-       "8:2", "the front tile of the cell at column 1, row 0 is on layer 2, but the level has only layers "
-             "0..0 (key defined on line 4)"},
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn layer "
+       "2\nback\n...\nfront\n.S.\n",
+       "8:2",
+       "the front tile of the cell at column 1, row 0 is on layer 2, but the level has only layers "
+       "0..0 (key defined on line 4)"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nback\n...\nfront\n...\n", "6",
        "the front grid holds no spawn marker (kind 0, \"spawn\")"},
       {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nback\n...\n", "1",
        "the level has no front grid (a line 'front' and the map's rows)"},
-      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - none\nback\n...\nfront\n-S-\n"
-       "flag 0 0 7\n", "10:1", "the front cell at column 0, row 0 holds no tile to flag"},
+      {"size 3 1\nlayer 0 ground 0 auto-on 0\nkey . air\nkey S spawn\nkey - "
+       "none\nback\n...\nfront\n-S-\n"
+       "flag 0 0 7\n",
+       "10:1", "the front cell at column 0, row 0 holds no tile to flag"},
       {"size 3 1\ntrailing abc\n", "2:13", "the trailing bytes need two hexadecimal digits each"},
   };
   for (const TextFault& fault : faults) {
@@ -195,7 +222,8 @@ TEST(LevelChecks, WarnsAboutWhatPlaysBadly) {
       "2,2 the bottom row is open here (2 cells in all): a figure can fall out of the map",
       "0,0 the level has no exit: no figure can ever finish it",
       "3,2 kinds above 114 draw as cell 0 (1 cell in all)",
-      "2,1 a coin in the back grid is drawn but never found, collected or felt: only front tiles act "
+      "2,1 a coin in the back grid is drawn but never found, collected or felt: only front tiles "
+      "act "
       "(1 cell in all)"};
   EXPECT_EQ(messages, expected);
 }
@@ -230,7 +258,8 @@ TEST(LevelChecks, SpawnCellsInsideTheGroundAreWarnedOf) {
     messages.push_back(std::to_string(w.column) + "," + std::to_string(w.row) + " " + w.message);
   }
   const std::vector<std::string> expected = {
-      "1,1 a figure spawned at this checkpoint overlaps solid cells and sticks: keep its column and "
+      "1,1 a figure spawned at this checkpoint overlaps solid cells and sticks: keep its column "
+      "and "
       "the next free from the row above it to the row below",
       "2,3 a figure spawned at this spawn overlaps solid cells and sticks: keep its column and the "
       "next free from the row above it to the row below"};

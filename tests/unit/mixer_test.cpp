@@ -64,7 +64,7 @@ TEST(Mixer, VolumeScalesAndMuteGivesZeros) {
   EXPECT_EQ(Mixed(mixer, 1)[0], 5000);
   mixer.SetMuted(true);
   EXPECT_EQ(Peak(Mixed(mixer, 5)), 0);  // the running voice goes on, unheard
-  mixer.Play(clip);                      // and nothing starts
+  mixer.Play(clip);                     // and nothing starts
   mixer.SetMuted(false);
   EXPECT_EQ(Mixed(mixer, 4), (std::vector<std::int16_t>{5000, 5000, 5000, 5000}));
   EXPECT_EQ(Peak(Mixed(mixer, 5)), 0);
@@ -75,9 +75,9 @@ TEST(Mixer, VolumeScalesAndMuteGivesZeros) {
 }
 
 TEST(Wav, WritesAndReadsBackTheSameSamples) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("wander-wav-" + std::to_string(::getpid()) + ".wav"))
-          .string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("wander-wav-" + std::to_string(::getpid()) + ".wav"))
+                               .string();
   const std::vector<std::int16_t> samples = {0, 1, -1, 32767, -32768, 256};
   WriteWav(path, samples);
   EXPECT_EQ(ReadWav(path), samples);
@@ -87,9 +87,9 @@ TEST(Wav, WritesAndReadsBackTheSameSamples) {
 }
 
 TEST(Wav, RefusesWhatItCannotPlayNamingTheFile) {
-  std::vector<std::uint8_t> stereo = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                      'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0,
-                                      0x80, 0xBB, 0, 0, 0, 0, 0, 0, 4, 0, 16, 0};
+  std::vector<std::uint8_t> stereo = {'R',  'I',  'F', 'F', 0,  0, 0, 0, 'W', 'A', 'V', 'E',
+                                      'f',  'm',  't', ' ', 16, 0, 0, 0, 1,   0,   2,   0,
+                                      0x80, 0xBB, 0,   0,   0,  0, 0, 0, 4,   0,   16,  0};
   struct Case {
     std::vector<std::uint8_t> bytes;
     const char* message;

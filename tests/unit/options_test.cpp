@@ -30,7 +30,8 @@ TEST(Options, CommandLinesGiveTheirOptions) {
       {{"--scale", "7"}, with([](Options& o) { o.scale = 7; })},
       {{"--scale=1"}, with([](Options& o) { o.scale = 1; })},
       {{"--scale", "16"}, with([](Options& o) { o.scale = 16; })},
-      {{"--config", "my settings.ini"}, with([](Options& o) { o.config_file = "my settings.ini"; })},
+      {{"--config", "my settings.ini"},
+       with([](Options& o) { o.config_file = "my settings.ini"; })},
       {{"--config=a=b.ini"}, with([](Options& o) { o.config_file = "a=b.ini"; })},
       {{"--scale", "2", "--scale", "3"}, with([](Options& o) { o.scale = 3; })},
       {{"--dir", "pack", "--level", "3"}, with([](Options& o) {

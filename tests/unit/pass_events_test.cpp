@@ -60,45 +60,88 @@ TEST(PassEvents, EachEventOfPlayComesOnceWhereItHappens) {
   };
   const Case cases[] = {
       {"spawn, fall, land, turn at the wall",
-       kRoom, 10, 0, 0, {{0, {.right = 1}}}, 80,
+       kRoom,
+       10,
+       0,
+       0,
+       {{0, {.right = 1}}},
+       80,
        {{E::kSpawn, 1}, {E::kLanding, 1}, {E::kWallBump, 1}}},
       {"a jump, then a spin in the air",
-       kHall, 10, 0, 0, {{0, {.right = 1}}, {20, {.up = 1}}, {30, {.up = 1}}}, 120,
+       kHall,
+       10,
+       0,
+       0,
+       {{0, {.right = 1}}, {20, {.up = 1}}, {30, {.up = 1}}},
+       120,
        {{E::kSpawn, 1}, {E::kLanding, 2}, {E::kJump, 1}, {E::kSpinJump, 1}}},
       {"a drop from a jump",
-       kHall, 10, 0, 0, {{0, {.right = 1}}, {20, {.up = 1}}, {24, {.down = 1}}}, 60,
+       kHall,
+       10,
+       0,
+       0,
+       {{0, {.right = 1}}, {20, {.up = 1}}, {24, {.down = 1}}},
+       60,
        {{E::kSpawn, 1}, {E::kLanding, 2}, {E::kJump, 1}, {E::kDrop, 1}}},
       // The bump leaves it walking on the ground with a jump's speed: it rises the next tick.
       {"a slide into the wall jumps off it",
-       kRoom, 10, 0, 0, {{0, {.right = 1}}, {20, {.down = 1}}}, 60,
+       kRoom,
+       10,
+       0,
+       0,
+       {{0, {.right = 1}}, {20, {.down = 1}}},
+       60,
        {{E::kSpawn, 1}, {E::kLanding, 2}, {E::kSlide, 1}, {E::kWallBump, 1}, {E::kJump, 1}}},
       {"walking off a ledge is no jump",
        {"#.........#", "#.S.......#", "#.........#", "####......#", "#.........#", "#.........#",
         "###########"},
-       10, 0, 0, {{0, {.right = 1}}}, 50,
+       10,
+       0,
+       0,
+       {{0, {.right = 1}}},
+       50,
        {{E::kSpawn, 1}, {E::kLanding, 2}}},
       {"two coins, a life and a checkpoint",
        {"#...........#", "#.S.........#", "#.....k.....#", "#..cc..+....#", "#############"},
-       10, 0, 0, {{0, {.right = 1}}}, 70,
-       {{E::kSpawn, 1}, {E::kLanding, 1}, {E::kCoin, 2}, {E::kExtraLife, 1},
-        {E::kCheckpoint, 1}}},
+       10,
+       0,
+       0,
+       {{0, {.right = 1}}},
+       70,
+       {{E::kSpawn, 1}, {E::kLanding, 1}, {E::kCoin, 2}, {E::kExtraLife, 1}, {E::kCheckpoint, 1}}},
       {"the hundredth coin is a life",
        {"#.........#", "#.S.......#", "#.........#", "#...c.....#", "###########"},
-       10, 99, 0, {{0, {.right = 1}}}, 40,
+       10,
+       99,
+       0,
+       {{0, {.right = 1}}},
+       40,
        {{E::kSpawn, 1}, {E::kLanding, 1}, {E::kCoin, 1}, {E::kExtraLife, 1}}},
       {"a switch off, and back on by itself",
        {"#............................#", "#.S..........................#",
         "#............................#", "#....w.......................#",
         "##############################"},
-       10, 0, 1, {{0, {.right = 1}}}, 100,
+       10,
+       0,
+       1,
+       {{0, {.right = 1}}},
+       100,
        {{E::kSpawn, 1}, {E::kLanding, 1}, {E::kLayerOff, 1}, {E::kLayerOn, 1}}},
       {"the last life: death and game over",
        {"#......#", "#.S....#", "#......#", "#....v.#", "########"},
-       1, 0, 0, {{0, {.right = 1}}}, 60,
+       1,
+       0,
+       0,
+       {{0, {.right = 1}}},
+       60,
        {{E::kSpawn, 1}, {E::kLanding, 2}, {E::kDeath, 1}, {E::kGameOver, 1}}},
       {"the exit of the last level",
        {"#......#", "#.S....#", "#......#", "#....E.#", "########"},
-       10, 0, 0, {{0, {.right = 1}}}, 40,
+       10,
+       0,
+       0,
+       {{0, {.right = 1}}},
+       40,
        {{E::kSpawn, 1}, {E::kLanding, 1}, {E::kWon, 1}}},
   };
   for (const Case& c : cases) {
@@ -116,8 +159,8 @@ TEST(PassEvents, EachEventOfPlayComesOnceWhereItHappens) {
 }
 
 TEST(PassEvents, ACoinSoundsInThePassThatTakesIt) {
-  World world = MakeWorld({"#.........#", "#.S.......#", "#.........#", "#...c.....#",
-                           "###########"});
+  World world =
+      MakeWorld({"#.........#", "#.S.......#", "#.........#", "#...c.....#", "###########"});
   WatchedTick(world, {.right = 1});
   for (int t = 0; t < 40 && world.coins == 0; ++t) {
     const PassEvents events = WatchedTick(world);
@@ -141,8 +184,9 @@ TEST(PassEvents, ABodyLyingOnASwitchSwitchesOnlyOnce) {
 TEST(PassEvents, ANewGameAndTheNextLevelThroughWholePasses) {
   std::string text;
   for (int pass = 0; pass <= 400; ++pass) text += std::to_string(pass) + " R\n";
-  HeadlessRun run(test::FixtureStore({{"01-coins.dat", "coins.txt"}, {"02-coins.dat", "coins.txt"}}),
-                  InputScript::Parse(text, "script"));
+  HeadlessRun run(
+      test::FixtureStore({{"01-coins.dat", "coins.txt"}, {"02-coins.dat", "coins.txt"}}),
+      InputScript::Parse(text, "script"));
   PassWatch watch;
   Timeline timeline;
   while (run.passes_done() < 400) {

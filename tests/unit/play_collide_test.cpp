@@ -10,9 +10,7 @@ namespace {
 using test::MakeWorld;
 
 // A 6x6 map with one solid back cell at (2, 2), pixels 16..23 both ways.
-World OneBlock() {
-  return MakeWorld({"......", "......", "..#...", "......", "......", "S....."});
-}
+World OneBlock() { return MakeWorld({"......", "......", "..#...", "......", "......", "S....."}); }
 
 TEST(Collide, EachProbeSetSpansItsOutline) {
   struct Case {
@@ -23,21 +21,32 @@ TEST(Collide, EachProbeSetSpansItsOutline) {
   // The block's left edge is pixel 16, right 23, top 16, bottom 23.
   const Case cases[] = {
       // standard: x - 4 .. x + 4, y - 14 .. y
-      {kWalking, 12.0f, 20.0f, 1},  {kWalking, 11.9f, 20.0f, 0},  // right probes at x + 4
-      {kWalking, 27.9f, 20.0f, 1},  {kWalking, 28.0f, 20.0f, 0},  // left probes at x - 4
-      {kWalking, 20.0f, 16.0f, 1},  {kWalking, 20.0f, 15.9f, 0},  // feet at y
-      {kWalking, 20.0f, 37.9f, 1},  {kWalking, 20.0f, 38.0f, 0},  // head at y - 14
+      {kWalking, 12.0f, 20.0f, 1},
+      {kWalking, 11.9f, 20.0f, 0},  // right probes at x + 4
+      {kWalking, 27.9f, 20.0f, 1},
+      {kWalking, 28.0f, 20.0f, 0},  // left probes at x - 4
+      {kWalking, 20.0f, 16.0f, 1},
+      {kWalking, 20.0f, 15.9f, 0},  // feet at y
+      {kWalking, 20.0f, 37.9f, 1},
+      {kWalking, 20.0f, 38.0f, 0},  // head at y - 14
       // small: y - 13 .. y - 3
-      {kSpinJump, 20.0f, 19.0f, 1}, {kSpinJump, 20.0f, 18.9f, 0},
-      {kDying, 20.0f, 36.9f, 1},    {kDying, 20.0f, 37.0f, 0},
+      {kSpinJump, 20.0f, 19.0f, 1},
+      {kSpinJump, 20.0f, 18.9f, 0},
+      {kDying, 20.0f, 36.9f, 1},
+      {kDying, 20.0f, 37.0f, 0},
       // low: y - 7 .. y
-      {kDead, 20.0f, 30.9f, 1},     {kDead, 20.0f, 31.0f, 0},
+      {kDead, 20.0f, 30.9f, 1},
+      {kDead, 20.0f, 31.0f, 0},
       // slide: x - 6 .. x + 6, y - 7 .. y (points only at x - 6 and x + 6)
-      {kSlide, 10.0f, 20.0f, 1},    {kSlide, 9.9f, 20.0f, 0},
-      {kSlide, 29.9f, 20.0f, 1},    {kSlide, 30.0f, 20.0f, 0},
-      {kSlide, 22.0f, 30.9f, 1},    {kSlide, 22.0f, 31.0f, 0},
+      {kSlide, 10.0f, 20.0f, 1},
+      {kSlide, 9.9f, 20.0f, 0},
+      {kSlide, 29.9f, 20.0f, 1},
+      {kSlide, 30.0f, 20.0f, 0},
+      {kSlide, 22.0f, 30.9f, 1},
+      {kSlide, 22.0f, 31.0f, 0},
       // the standard set for every other action
-      {kFinished, 20.0f, 16.0f, 1}, {kDrop, 20.0f, 37.9f, 1},
+      {kFinished, 20.0f, 16.0f, 1},
+      {kDrop, 20.0f, 37.9f, 1},
   };
   for (const Case& c : cases) {
     World world = OneBlock();

@@ -28,7 +28,7 @@ std::vector<std::int32_t> StatesOf(HeadlessRun& run, std::int64_t passes) {
 
 TEST(HeadlessRun, PlaysLevelAfterLevelToTheWonScreen) {
   HeadlessRun run(FixtureStore({{"01-coins.dat", "coins.txt"}, {"02-coins.dat", "coins.txt"}}),
-                   RightEveryPass(400));
+                  RightEveryPass(400));
   EXPECT_EQ(StatesOf(run, 400),
             (std::vector<std::int32_t>{kPlaying, kLevelDone, kLoadNext, kPlaying, kWon}));
   const World& w = run.world();
@@ -52,8 +52,7 @@ TEST(HeadlessRun, GameOverThenUpStartsANewGameOnTheFirstLevel) {
     over = run.passes_done() - 1;
   }
   // The same presses give the same run; then Up in the game-over state.
-  HeadlessRun run(game, RightEveryPass(static_cast<int>(over),
-                                       std::to_string(over + 5) + " U\n"));
+  HeadlessRun run(game, RightEveryPass(static_cast<int>(over), std::to_string(over + 5) + " U\n"));
   run.RunUntil(over + 6);
   EXPECT_EQ(run.world().gamestate, kNewGame);
   run.Step();

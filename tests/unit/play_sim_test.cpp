@@ -41,8 +41,8 @@ SimResult RunSim(const GameDir& dir, const std::string& script, const std::strin
   const std::string base = dir.path() + "/run";
   dir.Write("run.keys", script);
   const std::string command = "'" + std::string(WANDER_BINARY_DIR) + "/bin/wander-sim' --dir '" +
-                              dir.path() + "' --input '" + base + ".keys' " + args + " >'" +
-                              base + ".out' 2>'" + base + ".err'";
+                              dir.path() + "' --input '" + base + ".keys' " + args + " >'" + base +
+                              ".out' 2>'" + base + ".err'";
   const int raw = std::system(command.c_str());
   SimResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -80,8 +80,7 @@ TEST(WanderSim, TracesEveryPassAndSumsUpTheRun) {
             std::string::npos)
       << line;
   EXPECT_NE(line.find("\"vis\":[[4,4,0]]"), std::string::npos) << line;
-  EXPECT_NE(r.trace[static_cast<std::size_t>(coin_pass) + 1].find("\"vis\":[]"),
-            std::string::npos);
+  EXPECT_NE(r.trace[static_cast<std::size_t>(coin_pass) + 1].find("\"vis\":[]"), std::string::npos);
   EXPECT_EQ(r.out, "passes=60 tick=60 gamestate=1 level=1 levelcount=1 lives=10 coins=2\n");
 }
 
@@ -124,9 +123,8 @@ TEST(WanderSim, RefusesABadScriptBeforeAnythingRuns) {
     std::string where;
   };
   const Case cases[] = {
-      {"0 R\n\n5 Q\n", ":3: "},    {"4 R\n3 L\n", ":2: "},   {"R\n", ":1: "},
-      {"-1 R\n", ":1: "},          {"7\n", ":1: "},          {"7 r\n", ":1: "},
-      {"7R\n", ":1: "},
+      {"0 R\n\n5 Q\n", ":3: "}, {"4 R\n3 L\n", ":2: "}, {"R\n", ":1: "},  {"-1 R\n", ":1: "},
+      {"7\n", ":1: "},          {"7 r\n", ":1: "},      {"7R\n", ":1: "},
   };
   for (const Case& c : cases) {
     const SimResult r = RunSim(dir, c.script, TraceTo(dir));
@@ -165,9 +163,9 @@ TEST(WanderSim, WritesPicturesOfChosenPasses) {
   const std::string gfx = std::string(WANDER_BINARY_DIR) + "/game/gfx.png";
   if (!std::filesystem::exists(gfx)) GTEST_SKIP() << "the game folder has no gfx.png yet";
   std::filesystem::copy_file(gfx, dir.path() + "/gfx.png");
-  const SimResult r = RunSim(dir, "0 R\n", "--passes 3 --shot 2:'" + dir.path() +
-                                               "/big.png' --shot=1:'" + dir.path() +
-                                               "/small.png' --scale 1");
+  const SimResult r = RunSim(dir, "0 R\n",
+                             "--passes 3 --shot 2:'" + dir.path() + "/big.png' --shot=1:'" +
+                                 dir.path() + "/small.png' --scale 1");
   ASSERT_EQ(r.status, 0) << r.err;
   const Picture small = ReadPng(dir.path() + "/small.png");
   EXPECT_EQ(small.width, 200);
@@ -226,7 +224,8 @@ TEST(WanderSim, RendersTheSoundOfTheRunPassByPass) {
   mark(50, 500);
   int coins_seen = 0;
   for (std::size_t pass = 0; pass < r.trace.size(); ++pass) {
-    if (r.trace[pass].find("\"coins\":" + std::to_string(coins_seen + 1) + ",") != std::string::npos) {
+    if (r.trace[pass].find("\"coins\":" + std::to_string(coins_seen + 1) + ",") !=
+        std::string::npos) {
       mark(pass, 1000);
       ++coins_seen;
     }

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 
 #include "play_world.h"
 #include "render/tile_cell.h"
@@ -27,9 +27,8 @@ TPlayer& Spawn(World& world, Keys keys = {.right = 1}) {
 bool Walking(const World& w) { return w.player && w.player->action == kWalking; }
 
 // A box of 14x6 cells with the floor's top at pixel 40 and walls in columns 0 and 13.
-const std::vector<std::string> kRoom = {
-    "#............#", "#.S..........#", "#............#",
-    "#............#", "#............#", "##############"};
+const std::vector<std::string> kRoom = {"#............#", "#.S..........#", "#............#",
+                                        "#............#", "#............#", "##############"};
 
 TEST(Tick, SpawnFromTheKeysOfState0) {
   struct Case {
@@ -42,8 +41,8 @@ TEST(Tick, SpawnFromTheKeysOfState0) {
       {{.right = 1}, kPlaying, 1.0f, 1},
       {{.left = 1}, kPlaying, -1.0f, 0},
       {{.left = 1, .right = 1}, kPlaying, 1.0f, 1},  // Right is handled last
-      {{.right = 3}, kPlaying, 1.0f, 1},              // the Right key sets 1.0 again
-      {{.up = 1, .right = 1}, kWaiting, 0.0f, 0},     // Up only moves the view
+      {{.right = 3}, kPlaying, 1.0f, 1},             // the Right key sets 1.0 again
+      {{.up = 1, .right = 1}, kWaiting, 0.0f, 0},    // Up only moves the view
       {{.down = 1}, kWaiting, 0.0f, 0},
   };
   for (const Case& c : cases) {
@@ -145,19 +144,21 @@ TEST(Tick, KeysActOncePerTickInTheOrderUpDownLeftRight) {
 TEST(Tick, WalkersTurnAtWallsAndAirborneFiguresStop) {
   World world = MakeWorld(kRoom);
   TPlayer& p = Spawn(world);
-  ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.player->dir == 0; }, 200));
+  ASSERT_TRUE(TickUntil(
+      world, [](const World& w) { return w.player->dir == 0; }, 200));
   // Walked right to x = 99: x + 4 = 104 is the right wall.
   EXPECT_EQ(p.x, 99.0f);
   EXPECT_EQ(p.vx, -1.0f);
   EXPECT_EQ(p.touching[kTouchRight], 1);
   EXPECT_EQ(world.sprites.back().tile.idx, 6);  // wall bump, now facing left
   EXPECT_EQ(world.sprites.back().x, 99 - 3 - 0);
-  ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.player->dir == 1; }, 200));
+  ASSERT_TRUE(TickUntil(
+      world, [](const World& w) { return w.player->dir == 1; }, 200));
   EXPECT_EQ(world.sprites.back().tile.idx, 7);
 
   // Falling against a wall: stopped sideways, no turn.
-  World fall = MakeWorld({"#.......#", "#....S..#", "#.......#", "#.......#", "#.......#",
-                          "#.......#", "#########"});
+  World fall = MakeWorld(
+      {"#.......#", "#....S..#", "#.......#", "#.......#", "#.......#", "#.......#", "#########"});
   TPlayer& q = Spawn(fall);
   ASSERT_TRUE(TickUntil(
       fall, [](const World& w) { return w.player->touching[kTouchRight] == 1; }, 50));
@@ -167,8 +168,8 @@ TEST(Tick, WalkersTurnAtWallsAndAirborneFiguresStop) {
 }
 
 TEST(Tick, ASlideStaysLowUnderACeilingAndStandsUpBeyondIt) {
-  World world = MakeWorld({"##############", "#............#", "#.S..######..#",
-                           "#............#", "##############"});
+  World world = MakeWorld(
+      {"##############", "#............#", "#.S..######..#", "#............#", "##############"});
   Spawn(world);
   ASSERT_TRUE(TickUntil(world, Walking, 100));
   // Finished sprites leave the list, so the trail is collected tick by tick.
@@ -207,14 +208,16 @@ TEST(Tick, ASlideIntoAWallSpinsAndLandsInTheSameTick) {
   ASSERT_TRUE(TickUntil(world, Walking, 100));
   Tick(world, 1, {.down = 1});
   TPlayer& p = *world.player;
-  ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.player->dir == 0; }, 30));
+  ASSERT_TRUE(TickUntil(
+      world, [](const World& w) { return w.player->dir == 0; }, 30));
   EXPECT_EQ(p.action, kWalking);  // spin jump, then landed by the same tick's ground
   EXPECT_EQ(p.vy, -2.0f);
   EXPECT_EQ(p.vx, -1.0f);
   ASSERT_GE(world.sprites.size(), 2u);
   EXPECT_EQ(world.sprites[world.sprites.size() - 2].tile.idx, 6);  // wall bump
   EXPECT_EQ(world.sprites.back().tile.idx, 4);                     // landing, facing left
-  ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.player->action == kAirborne; }, 2));
+  ASSERT_TRUE(TickUntil(
+      world, [](const World& w) { return w.player->action == kAirborne; }, 2));
 }
 
 TEST(Tick, HazardsKillFromTheirSide) {
@@ -225,14 +228,22 @@ TEST(Tick, HazardsKillFromTheirSide) {
     std::optional<float> vx_after_death;  // thrown off a wall
   };
   const Case cases[] = {
-      {"floor spikes", {"#......#", "#.S....#", "#......#", "#....v.#", "########"}, {},
+      {"floor spikes",
+       {"#......#", "#.S....#", "#......#", "#....v.#", "########"},
+       {},
        std::nullopt},
-      {"spikes on a left wall", {"#......#", "#....S.#", "#......#", "#].....#", "########"},
-       {.left = 1}, 1.0f},
-      {"spikes on a right wall", {"#......#", "#.S....#", "#......#", "#.....[#", "########"},
-       {}, -1.0f},
-      {"ceiling spikes", {"#######", "#######", "#.nnn.#", "#.S...#", "#.....#", "#######"},
-       {.up = 1}, std::nullopt},
+      {"spikes on a left wall",
+       {"#......#", "#....S.#", "#......#", "#].....#", "########"},
+       {.left = 1},
+       1.0f},
+      {"spikes on a right wall",
+       {"#......#", "#.S....#", "#......#", "#.....[#", "########"},
+       {},
+       -1.0f},
+      {"ceiling spikes",
+       {"#######", "#######", "#.nnn.#", "#.S...#", "#.....#", "#######"},
+       {.up = 1},
+       std::nullopt},
   };
   for (const Case& c : cases) {
     World world = MakeWorld(c.rows);
@@ -240,7 +251,8 @@ TEST(Tick, HazardsKillFromTheirSide) {
     ASSERT_TRUE(TickUntil(world, Walking, 100)) << c.name;
     Tick(world, 1, c.after_landing);
     const std::shared_ptr<TPlayer> figure = world.players[0];
-    ASSERT_TRUE(TickUntil(world, [&](const World&) { return figure->action == kDying; }, 100))
+    ASSERT_TRUE(TickUntil(
+        world, [&](const World&) { return figure->action == kDying; }, 100))
         << c.name;
     EXPECT_EQ(world.player, nullptr) << c.name;
     EXPECT_EQ(world.lives, 9) << c.name;
@@ -250,7 +262,8 @@ TEST(Tick, HazardsKillFromTheirSide) {
       EXPECT_EQ(figure->vx, *c.vx_after_death) << c.name;
     }
     // It falls and lies dead; it dies only once.
-    ASSERT_TRUE(TickUntil(world, [&](const World&) { return figure->action == kDead; }, 100))
+    ASSERT_TRUE(TickUntil(
+        world, [&](const World&) { return figure->action == kDead; }, 100))
         << c.name;
     EXPECT_EQ(figure->vx, 0.0f);
     Tick(world, 50);
@@ -260,19 +273,21 @@ TEST(Tick, HazardsKillFromTheirSide) {
 
 TEST(Tick, SwitchesTurnTheirLayerOffAndAutoOnBringsItBack) {
   // A floor switch on layer 1 and a block of layer 1 that hides while it is off.
-  const std::vector<std::string> rows = {"#............................#", "#.S..........................#",
-                                         "#.....X......................#",
-                                         "#....w.......................#",
-                                         "##############################"};
+  const std::vector<std::string> rows = {
+      "#............................#", "#.S..........................#",
+      "#.....X......................#", "#....w.......................#",
+      "##############################"};
   for (const std::int32_t autoon : {0, 1}) {
     World world = MakeWorld(rows, autoon);
     Spawn(world);
     const TLayer& layer = *world.layers[1];
-    ASSERT_TRUE(TickUntil(world, [&](const World&) { return layer.on == 0; }, 100));
-    EXPECT_EQ(render::DrawnCell(world, *world.frontmap.At(6, 2)), -1);  // the block is gone
+    ASSERT_TRUE(TickUntil(
+        world, [&](const World&) { return layer.on == 0; }, 100));
+    EXPECT_EQ(render::DrawnCell(world, *world.frontmap.At(6, 2)), -1);   // the block is gone
     EXPECT_EQ(render::DrawnCell(world, *world.frontmap.At(5, 3)), 161);  // the switch shows "off"
     // Walk off the switch, then count the ticks since the last press.
-    ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.player->x > 50.0f; }, 100));
+    ASSERT_TRUE(TickUntil(
+        world, [](const World& w) { return w.player->x > 50.0f; }, 100));
     if (autoon == 0) {
       Tick(world, 100);
       EXPECT_EQ(layer.on, 0);
@@ -290,7 +305,8 @@ TEST(Tick, SwitchesTurnTheirLayerOffAndAutoOnBringsItBack) {
   // The any-side switch is a wall of its own.
   World wall = MakeWorld({"#.....#", "#.S..a#", "#....a#", "#....a#", "#######"});
   Spawn(wall);
-  ASSERT_TRUE(TickUntil(wall, [](const World& w) { return w.player->dir == 0; }, 100));
+  ASSERT_TRUE(TickUntil(
+      wall, [](const World& w) { return w.player->dir == 0; }, 100));
   EXPECT_EQ(wall.layers[1]->on, 0);
 }
 
@@ -300,12 +316,13 @@ TEST(Tick, TheExitEndsTheLevelOrTheGame) {
   for (const std::int32_t levelcount : {1, 2}) {
     World world = MakeWorld(rows, 0, levelcount);
     TPlayer& p = Spawn(world);
-    ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.gamestate != kPlaying; }, 100));
+    ASSERT_TRUE(TickUntil(
+        world, [](const World& w) { return w.gamestate != kPlaying; }, 100));
     EXPECT_EQ(world.gamestate, levelcount == 1 ? kWon : kLevelDone);
     EXPECT_EQ(p.action, kFinished);
     const float x = p.x;
     Tick(world, 3, {.up = 1});
-    EXPECT_EQ(p.x, x);  // never moves again
+    EXPECT_EQ(p.x, x);                                                // never moves again
     EXPECT_EQ(world.gamestate, levelcount == 1 ? kWon : kLevelDone);  // Up does nothing here
     Tick(world, 1, {.right = 1});
     EXPECT_EQ(world.gamestate, levelcount == 1 ? kWon : kLoadNext);
@@ -316,7 +333,8 @@ TEST(Tick, TheLastLifeEndsTheGameAndUpStartsANewOne) {
   World world = MakeWorld({"#......#", "#.S....#", "#......#", "#....v.#", "########"});
   world.lives = 1;
   Spawn(world);
-  ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.gamestate != kPlaying; }, 100));
+  ASSERT_TRUE(TickUntil(
+      world, [](const World& w) { return w.gamestate != kPlaying; }, 100));
   EXPECT_EQ(world.gamestate, kGameOver);
   EXPECT_EQ(world.lives, 0);
   Tick(world, 30, {.left = 1, .right = 1});
@@ -326,12 +344,13 @@ TEST(Tick, TheLastLifeEndsTheGameAndUpStartsANewOne) {
 }
 
 TEST(Tick, AReachedCheckpointIsWhereTheNextFigureEnters) {
-  World world = MakeWorld({"#........#", "#.S......#", "#...k....#", "#......v.#",
-                           "##########"});
+  World world = MakeWorld({"#........#", "#.S......#", "#...k....#", "#......v.#", "##########"});
   Spawn(world);
-  ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.frontmap.At(4, 2)->vis == 0; }, 100));
+  ASSERT_TRUE(TickUntil(
+      world, [](const World& w) { return w.frontmap.At(4, 2)->vis == 0; }, 100));
   EXPECT_EQ(Engine::FindStart(world), (std::array<std::int32_t, 2>{4, 2}));
-  ASSERT_TRUE(TickUntil(world, [](const World& w) { return w.gamestate == kWaiting; }, 100));
+  ASSERT_TRUE(TickUntil(
+      world, [](const World& w) { return w.gamestate == kWaiting; }, 100));
   const std::int32_t ready = world.spawntime;
   // Too early: the press is spent.
   while (world.tick < ready) {

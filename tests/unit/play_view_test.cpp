@@ -21,7 +21,10 @@ TEST(FindStart, PicksTheFirstSpawnMarkerUnlessACheckpointIsActive) {
   const Case cases[] = {
       {"upper row wins", {"....", "...S", ".S..", "...."}, {}, {3, 1}},
       {"left wins in a row", {"....", ".S.S", "....", "...."}, {}, {1, 1}},
-      {"active checkpoint above a later marker", {"....", "....", ".k..", "...S"}, {{1, 2}}, {1, 2}},
+      {"active checkpoint above a later marker",
+       {"....", "....", ".k..", "...S"},
+       {{1, 2}},
+       {1, 2}},
       {"active checkpoint after the marker", {"S...", "....", ".k..", "...."}, {{1, 2}}, {1, 2}},
       {"last active checkpoint wins", {"S.k.", "....", ".k..", "...."}, {{2, 0}, {1, 2}}, {1, 2}},
       {"inactive checkpoint ignored", {"..k.", "....", ".S..", "...."}, {}, {1, 2}},
@@ -54,9 +57,12 @@ TEST(ScrollMap, ClampsToTheMapWithTheUpperBoundLast) {
     std::int32_t mapw, maph, sx, sy, dx, dy, ex, ey;
   };
   const Case cases[] = {
-      {50, 30, 100, 50, 0, 0, 100, 50}, {50, 30, -3, 200, 0, 0, 0, 104},
-      {30, 20, 100, 50, 0, 0, 40, 24},  {20, 10, 100, 50, 0, 0, -40, -56},
-      {20, 10, 0, 0, -500, 900, -40, -56}, {50, 30, 10, 10, 5, -3, 15, 7},
+      {50, 30, 100, 50, 0, 0, 100, 50},
+      {50, 30, -3, 200, 0, 0, 0, 104},
+      {30, 20, 100, 50, 0, 0, 40, 24},
+      {20, 10, 100, 50, 0, 0, -40, -56},
+      {20, 10, 0, 0, -500, 900, -40, -56},
+      {50, 30, 10, 10, 5, -3, 15, 7},
       {50, 30, 0, 0, INT32_MAX, INT32_MIN, 200, 0},
   };
   for (const Case& c : cases) {

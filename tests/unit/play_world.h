@@ -41,11 +41,10 @@ inline World MakeWorld(const std::vector<std::string>& rows, std::int32_t autoon
     back += '\n';
     front += '\n';
   }
-  const std::string text = "size " + std::to_string(rows.at(0).size()) + " " +
-                           std::to_string(rows.size()) +
-                           "\nlayer 0 ground 0 auto-on 0\nlayer 1 ground 0 auto-on " +
-                           std::to_string(autoon) + "\n" + kLegend + "back\n" + back +
-                           "front\n" + front;
+  const std::string text =
+      "size " + std::to_string(rows.at(0).size()) + " " + std::to_string(rows.size()) +
+      "\nlayer 0 ground 0 auto-on 0\nlayer 1 ground 0 auto-on " + std::to_string(autoon) + "\n" +
+      kLegend + "back\n" + back + "front\n" + front;
   World world;
   InstallLevel(world, ParseLevelText(text, "world.txt"));
   world.lives = 10;

@@ -54,8 +54,9 @@ TEST(PngHeaderClaims, AHugeClaimInATinyFileIsRefusedBeforeAllocating) {
     FAIL() << "accepted";
   } catch (const Error& e) {
     EXPECT_EQ(e.file(), "gfx.png");
-    EXPECT_EQ(e.message(),
-              "corrupt PNG picture: its header claims 16384x16384 pixels, more than the file holds");
+    EXPECT_EQ(
+        e.message(),
+        "corrupt PNG picture: its header claims 16384x16384 pixels, more than the file holds");
   }
 }
 

@@ -31,14 +31,14 @@ TEST(ProgressFile, ReadsWhatItCanAndWarnsOfTheRest) {
       {"# kept\n\n" + head + "; too\n" + kA + " = 3\r\n", {{kA, 3}}, 0},
       {head + kA + " = 0\n" + kA + " = -1\n" + kA + " = x\n" + kA + " = 99999\n", {}, 4},
       {head + "0123 = 3\n" + "0123456789ABCDEF = 3\n" + kA + "\n", {}, 3},
-      {std::string(kA) + " = 3\n", {}, 1},                        // outside the section
+      {std::string(kA) + " = 3\n", {}, 1},  // outside the section
       {"[other]\n" + std::string(kA) + " = 3\n" + head + kB + " = 2\n", {{kB, 2}}, 2},
       {"[furthest_level_done\n", {}, 1},
   };
   for (const Case& c : cases) {
     std::vector<std::string> warnings;
-    const Progress p = ParseProgress(c.text, "progress.ini",
-                                     [&](const std::string& w) { warnings.push_back(w); });
+    const Progress p =
+        ParseProgress(c.text, "progress.ini", [&](const std::string& w) { warnings.push_back(w); });
     EXPECT_EQ(p.furthest, c.furthest) << c.text;
     EXPECT_EQ(static_cast<int>(warnings.size()), c.warnings) << c.text;
     for (const std::string& w : warnings) EXPECT_EQ(w.rfind("progress.ini:", 0), 0u) << w;
@@ -98,8 +98,8 @@ TEST(LevelListKey, ChangesWithANameOrAByteOfAnyLevel) {
 class ProgressKeeperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("wander-progress-" + std::to_string(::getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("wander-progress-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     path_ = (dir_ / "wander" / "progress.ini").string();
   }

@@ -51,8 +51,8 @@ TEST(Recording, AFileThatCannotBeMadeIsTold) {
 
 TEST(InputScriptHeading, RefusesWhatItCannotFollow) {
   const char* bad[] = {
-      "start\n",       "start 0\n", "start x\n",  "reach -1\n", "levels\n",
-      "levels a b\n",  "speed 3\n", "0 R\nstart 2\n", "start 9999999\n",
+      "start\n",      "start 0\n", "start x\n",      "reach -1\n",      "levels\n",
+      "levels a b\n", "speed 3\n", "0 R\nstart 2\n", "start 9999999\n",
   };
   for (const char* text : bad) {
     EXPECT_THROW(InputScript::Parse(text, "rec.txt"), Error) << text;

@@ -40,9 +40,9 @@ TEST(VisibleCells, DrawTheSamePictureAsTestingEveryCell) {
   const std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   const std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   const std::vector<std::pair<std::int32_t, std::int32_t>> scrolls = {
-      {0, 0},    {4, 4},     {8, 8},    {7, 1},     {9, 15},     {-8, -8},   {-9, -7},
-      {-13, -20}, {160, 128}, {163, 131}, {159, 127}, {-200, 0}, {-201, -137}, {360, 264},
-      {352, 256}, {1000, 9},  {kMax, kMax}, {kMin, kMin}};
+      {0, 0},       {4, 4},     {8, 8},     {7, 1},     {9, 15},      {-8, -8},
+      {-9, -7},     {-13, -20}, {160, 128}, {163, 131}, {159, 127},   {-200, 0},
+      {-201, -137}, {360, 264}, {352, 256}, {1000, 9},  {kMax, kMax}, {kMin, kMin}};
   for (const auto& [sx, sy] : scrolls) {
     SCOPED_TRACE(testing::Message() << "scroll " << sx << ", " << sy);
     world.scrollx = sx;
@@ -95,21 +95,42 @@ TEST(FigureCell, FollowsFacingActionAndAnimation) {
   };
   const Case cases[] = {
       // walking: (time / 7) mod 4 through 0, 1, 0, 2
-      {kWalking, 1, 0, 999, 0}, {kWalking, 1, 7, 0, 1}, {kWalking, 1, 20, 0, 0},
-      {kWalking, 1, 21, 0, 2}, {kWalking, 1, 28, 0, 0}, {kWalking, 0, 6, 0, 8},
-      {kWalking, 0, 13, 0, 9}, {kWalking, 0, 27, 0, 10},
+      {kWalking, 1, 0, 999, 0},
+      {kWalking, 1, 7, 0, 1},
+      {kWalking, 1, 20, 0, 0},
+      {kWalking, 1, 21, 0, 2},
+      {kWalking, 1, 28, 0, 0},
+      {kWalking, 0, 6, 0, 8},
+      {kWalking, 0, 13, 0, 9},
+      {kWalking, 0, 27, 0, 10},
       // a wrapped clock keeps cycling instead of leaving the table
-      {kWalking, 1, -7, 0, 2}, {kWalking, 1, std::numeric_limits<std::int32_t>::min(), 0, 0},
+      {kWalking, 1, -7, 0, 2},
+      {kWalking, 1, std::numeric_limits<std::int32_t>::min(), 0, 0},
       // spin jump: (tick / 5) mod 3, whatever the figure's own time
-      {kSpinJump, 1, 50, 0, 4}, {kSpinJump, 1, 0, 5, 5}, {kSpinJump, 1, 0, 14, 6},
-      {kSpinJump, 1, 0, 15, 4}, {kSpinJump, 0, 0, 10, 14}, {kSpinJump, 0, 0, -5, 14},
-      {kAirborne, 1, 0, 0, 3}, {kAirborne, 0, 0, 0, 11}, {kDrop, 1, 0, 0, 7}, {kDrop, 0, 0, 0, 15},
-      {kSlide, 1, 0, 0, 16}, {kSlide, 0, 0, 0, 17}, {kDying, 1, 0, 0, 18}, {kDying, 0, 0, 0, 20},
-      {kDead, 1, 0, 0, 19}, {kDead, 0, 0, 0, 21}, {kFinished, 1, 0, 0, 3}, {kFinished, 0, 0, 0, 11},
+      {kSpinJump, 1, 50, 0, 4},
+      {kSpinJump, 1, 0, 5, 5},
+      {kSpinJump, 1, 0, 14, 6},
+      {kSpinJump, 1, 0, 15, 4},
+      {kSpinJump, 0, 0, 10, 14},
+      {kSpinJump, 0, 0, -5, 14},
+      {kAirborne, 1, 0, 0, 3},
+      {kAirborne, 0, 0, 0, 11},
+      {kDrop, 1, 0, 0, 7},
+      {kDrop, 0, 0, 0, 15},
+      {kSlide, 1, 0, 0, 16},
+      {kSlide, 0, 0, 0, 17},
+      {kDying, 1, 0, 0, 18},
+      {kDying, 0, 0, 0, 20},
+      {kDead, 1, 0, 0, 19},
+      {kDead, 0, 0, 0, 21},
+      {kFinished, 1, 0, 0, 3},
+      {kFinished, 0, 0, 0, 11},
       // any facing but 1 is left
       {kAirborne, 7, 0, 0, 11},
       // actions the game does not know show nothing
-      {7, 1, 0, 0, -1}, {-2, 0, 0, 0, -1}, {std::numeric_limits<std::int32_t>::min(), 1, 0, 0, -1},
+      {7, 1, 0, 0, -1},
+      {-2, 0, 0, 0, -1},
+      {std::numeric_limits<std::int32_t>::min(), 1, 0, 0, -1},
   };
   for (const Case& c : cases) {
     TPlayer figure;
@@ -122,8 +143,9 @@ TEST(FigureCell, FollowsFacingActionAndAnimation) {
 }
 
 TEST(StatusStrip, NumberFormats) {
-  const std::tuple<std::int32_t, const char*> coins[] = {
-      {0, "00"}, {7, "07"}, {9, "09"}, {10, "10"}, {99, "99"}, {123, "23"}, {-5, "-5"}, {-12, "12"}};
+  const std::tuple<std::int32_t, const char*> coins[] = {{0, "00"},  {7, "07"},  {9, "09"},
+                                                         {10, "10"}, {99, "99"}, {123, "23"},
+                                                         {-5, "-5"}, {-12, "12"}};
   for (const auto& [n, text] : coins) EXPECT_EQ(render::CoinsText(n), text) << n;
 
   EXPECT_EQ(render::LivesText(10), "10");
@@ -131,9 +153,11 @@ TEST(StatusStrip, NumberFormats) {
   EXPECT_EQ(render::LivesText(0), "0");
   EXPECT_EQ(render::LivesText(-1), "-1");
 
-  const std::tuple<std::int32_t, std::int32_t, const char*> levels[] = {
-      {3, 9, "Level:  3/ 9"}, {10, 99, "Level: 10/99"}, {123, 100, "Level: 23/00"},
-      {0, 0, "Level:  0/ 0"}, {-4, 12, "Level: -4/12"}};
+  const std::tuple<std::int32_t, std::int32_t, const char*> levels[] = {{3, 9, "Level:  3/ 9"},
+                                                                        {10, 99, "Level: 10/99"},
+                                                                        {123, 100, "Level: 23/00"},
+                                                                        {0, 0, "Level:  0/ 0"},
+                                                                        {-4, 12, "Level: -4/12"}};
   for (const auto& [level, count, text] : levels) {
     EXPECT_EQ(render::LevelText(level, count), text);
     EXPECT_EQ(render::LevelText(level, count).size(), 12u);
@@ -160,8 +184,8 @@ TEST(StatusStrip, IconsKeepCyclingOnAWrappedClock) {
 
 TEST(Prompts, OnlyWaitingLevelDoneGameOverAndWonHaveLines) {
   const std::tuple<std::int32_t, std::size_t> states[] = {
-      {kWaiting, 4}, {kPlaying, 0}, {kLevelDone, 2}, {kGameOver, 2}, {kWon, 2},
-      {kLoadNext, 0}, {kNewGame, 0}, {-1, 0}, {99, 0}};
+      {kWaiting, 4},  {kPlaying, 0}, {kLevelDone, 2}, {kGameOver, 2}, {kWon, 2},
+      {kLoadNext, 0}, {kNewGame, 0}, {-1, 0},         {99, 0}};
   for (const auto& [state, lines] : states) EXPECT_EQ(render::PromptLines(state).size(), lines);
 }
 

@@ -14,8 +14,8 @@ namespace {
 using test::MakeWorld;
 
 // A wall in column 4 (pixels 32..39) from row 1 to row 4; the floor's top at pixel 40.
-const std::vector<std::string> kWallRoom = {
-    "..........", "....#.....", "....#.....", "....#.....", "S...#.....", "##########"};
+const std::vector<std::string> kWallRoom = {"..........", "....#.....", "....#.....",
+                                            "....#.....", "S...#.....", "##########"};
 
 TPlayer& PlaceFigure(World& world, float x, float y, std::int32_t action) {
   world.player = TPlayer::Create(world, 0, 0, 1);
@@ -76,8 +76,8 @@ TEST(RulesByHand, AFigureStuckInAWallSetsAllFourFlagsAndIsPushedUpFourPixels) {
   f.vy = 1.5f;
   f.UpdateOne(world);
   EXPECT_EQ(f.touching, (std::array<std::int32_t, 4>{1, 1, 1, 1}));
-  // Airborne does not turn at walls, so vx stays 0; touching[kTouchDown] lands it, and the standard body
-  // overlaps the wall at every height, so the push-ups stop after four: 30 -> 26.
+  // Airborne does not turn at walls, so vx stays 0; touching[kTouchDown] lands it, and the standard
+  // body overlaps the wall at every height, so the push-ups stop after four: 30 -> 26.
   EXPECT_EQ(f.action, kWalking);
   EXPECT_EQ(f.x, 29.0f);
   EXPECT_EQ(f.y, 26.0f);

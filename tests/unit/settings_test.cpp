@@ -15,9 +15,9 @@ namespace wander {
 namespace {
 
 bool KnownKey(const std::string& name) {
-  for (const char* k : {"Left", "Right", "Up", "Down", "A", "D", "W", "S", "J", "K", "Space",
-                        "Backspace", "P", "Pause", "F11", "Escape", "Q", "M",
-                        "PageDown", "PageUp"}) {
+  for (const char* k :
+       {"Left",  "Right",     "Up", "Down",  "A",   "D",      "W", "S", "J",        "K",
+        "Space", "Backspace", "P",  "Pause", "F11", "Escape", "Q", "M", "PageDown", "PageUp"}) {
     if (name == k) return true;
   }
   return false;
@@ -30,8 +30,8 @@ struct Parsed {
 
 Parsed Parse(const std::string& text) {
   Parsed p;
-  p.settings = ParseSettings(text, "settings.ini",
-                             [&](const std::string& w) { p.warnings.push_back(w); }, KnownKey);
+  p.settings = ParseSettings(
+      text, "settings.ini", [&](const std::string& w) { p.warnings.push_back(w); }, KnownKey);
   return p;
 }
 
@@ -69,21 +69,21 @@ TEST(Settings, AGoodFileSetsEveryField) {
 
 TEST(Settings, EachBadLineIsOneWarningAndKeepsTheDefault) {
   const Parsed p = Parse(
-      "scale = 3\n"                 // 1: before any section
+      "scale = 3\n"  // 1: before any section
       "[window]\n"
-      "scale = 0\n"                 // 3
-      "scale = 17\n"                // 4
-      "fullscreen = maybe\n"        // 5
-      "size = 3\n"                  // 6
-      "just words\n"                // 7
-      "[keys\n"                     // 8
+      "scale = 0\n"           // 3
+      "scale = 17\n"          // 4
+      "fullscreen = maybe\n"  // 5
+      "size = 3\n"            // 6
+      "just words\n"          // 7
+      "[keys\n"               // 8
       "[keys]\n"
-      "left = J, NoSuchKey\n"       // 10
-      "jump = W\n"                  // 11
+      "left = J, NoSuchKey\n"  // 10
+      "jump = W\n"             // 11
       "[sound]\n"
-      "volume = -1\n"               // 13
-      "volume = 101\n"              // 14
-      "[colours]\n"                 // 15
+      "volume = -1\n"   // 13
+      "volume = 101\n"  // 14
+      "[colours]\n"     // 15
       "sky = blue\n"
       "[window]\n"
       "scale = 5\n");
@@ -98,7 +98,8 @@ TEST(Settings, EachBadLineIsOneWarningAndKeepsTheDefault) {
       "settings.ini:10: no key is called \"NoSuchKey\"; the line is skipped",
       "settings.ini:11: unknown setting \"jump\" in [keys]; the line is skipped",
       "settings.ini:13: volume wants a whole number from 0 to 100, not \"-1\"; the line is skipped",
-      "settings.ini:14: volume wants a whole number from 0 to 100, not \"101\"; the line is skipped",
+      "settings.ini:14: volume wants a whole number from 0 to 100, not \"101\"; the line is "
+      "skipped",
       "settings.ini:15: unknown section [colours]; the line is skipped",
   };
   EXPECT_EQ(p.warnings, expected);
@@ -133,7 +134,10 @@ TEST(Settings, PathFollowsTheOptionsAndTheEnvironment) {
   const std::vector<Case> cases = {
       {"", false, {{"XDG_CONFIG_HOME", "/x"}, {"HOME", "/h"}}, "/x/wander/settings.ini"},
       {"", false, {{"HOME", "/h"}}, "/h/.config/wander/settings.ini"},
-      {"", false, {{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/h"}}, "/h/.config/wander/settings.ini"},
+      {"",
+       false,
+       {{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/h"}},
+       "/h/.config/wander/settings.ini"},
       {"", false, {}, ""},
       {"mine.ini", false, {{"HOME", "/h"}}, "mine.ini"},
       {"mine.ini", true, {{"HOME", "/h"}}, ""},
@@ -154,9 +158,8 @@ class SettingsFile : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::path(testing::TempDir()) /
-           ("wander-settings-" + std::string(testing::UnitTest::GetInstance()
-                                                 ->current_test_info()
-                                                 ->name()));
+           ("wander-settings-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

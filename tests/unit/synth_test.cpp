@@ -85,16 +85,16 @@ TEST(Synth, AFaultySourceNamesItsLine) {
 }
 
 TEST(Synth, TheToolWritesNothingForAFaultySource) {
-  const std::string base = std::string(WANDER_BINARY_DIR) + "/synth-test-" +
-                           std::to_string(::getpid());
+  const std::string base =
+      std::string(WANDER_BINARY_DIR) + "/synth-test-" + std::to_string(::getpid());
   {
     std::FILE* f = std::fopen((base + ".sound").c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("pitch 440\nlength 100\nwave wobble\n", f);
     std::fclose(f);
   }
-  const std::string command = "'" + std::string(WANDER_BINARY_DIR) + "/bin/wander-sound' '" +
-                              base + ".sound' '" + base + ".wav' 2>'" + base + ".err'";
+  const std::string command = "'" + std::string(WANDER_BINARY_DIR) + "/bin/wander-sound' '" + base +
+                              ".sound' '" + base + ".wav' 2>'" + base + ".err'";
   const int status = std::system(command.c_str());
   EXPECT_NE(status, 0);
   const std::vector<std::uint8_t> err = ReadFile(base + ".err");

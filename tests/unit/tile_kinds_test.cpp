@@ -55,11 +55,10 @@ TEST(TileKinds, MeaningsMatchTheDrawnCells) {
           // The tile effects act by role on a drawn tile; a checkpoint only while not the
           // active one, a switch only while its layer is on.
           const TileKind& k = KindOf(kind);
-          const bool acts = cell >= 0 &&
-                            (k.role == Role::kCoin || k.role == Role::kLife ||
-                             k.role == Role::kExit || k.role == Role::kHazard ||
-                             (k.role == Role::kCheckpoint && vis != 0) ||
-                             (k.role == Role::kSwitch && on != 0));
+          const bool acts = cell >= 0 && (k.role == Role::kCoin || k.role == Role::kLife ||
+                                          k.role == Role::kExit || k.role == Role::kHazard ||
+                                          (k.role == Role::kCheckpoint && vis != 0) ||
+                                          (k.role == Role::kSwitch && on != 0));
           const auto expected = ActingCell(cell);
           ASSERT_EQ(acts, expected.has_value()) << at;
           if (acts) {
@@ -77,8 +76,9 @@ TEST(TileKinds, EveryKindsNameReadsBackAsTheKind) {
     EXPECT_EQ(KindFromName(KindName(kind)), kind) << KindName(kind);
   }
   const std::pair<std::int32_t, const char*> names[] = {
-      {0, "spawn"}, {13, "hazard-floor-1"}, {38, "layer-block-5"}, {39, "solid-1"},
-      {98, "solid-60"}, {99, "air"}, {100, "deco-2"}, {114, "deco-16"}, {115, "115"}};
+      {0, "spawn"},    {13, "hazard-floor-1"}, {38, "layer-block-5"},
+      {39, "solid-1"}, {98, "solid-60"},       {99, "air"},
+      {100, "deco-2"}, {114, "deco-16"},       {115, "115"}};
   for (const auto& [kind, name] : names) EXPECT_EQ(KindName(kind), name);
   for (const char* bad : {"solid-0", "solid-61", "solid-07", "hazard-floor-5", "deco-17",
                           "layer-block-", "spawn-1", "coin2"}) {

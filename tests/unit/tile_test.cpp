@@ -23,40 +23,63 @@ struct FrameCase {
 TEST(TileFrame, TableOfKinds) {
   const FrameCase cases[] = {
       // looping kinds: base + (step mod count)
-      {.idx = 0, .cell = 76}, {.idx = 0, .tick = 19, .cell = 79},
-      {.idx = 0, .tick = 20, .cell = 76}, {.idx = 1, .tick = 7, .cell = 93},
-      {.idx = 8, .tick = 14, .cell = 130}, {.idx = 10, .tick = 1000, .cell = 136},
+      {.idx = 0, .cell = 76},
+      {.idx = 0, .tick = 19, .cell = 79},
+      {.idx = 0, .tick = 20, .cell = 76},
+      {.idx = 1, .tick = 7, .cell = 93},
+      {.idx = 8, .tick = 14, .cell = 130},
+      {.idx = 10, .tick = 1000, .cell = 136},
       // play-once kinds: base + step while step < count, then -1 for ever
-      {.idx = 2, .tick = 29, .cell = 101}, {.idx = 2, .tick = 30, .cell = -1},
-      {.idx = 3, .cell = 112}, {.idx = 4, .tick = 12, .cell = 104},
-      {.idx = 5, .tick = 29, .cell = 123}, {.idx = 6, .tick = 19, .cell = 111},
-      {.idx = 6, .tick = 20, .cell = -1}, {.idx = 7, .tick = 5, .cell = 125},
+      {.idx = 2, .tick = 29, .cell = 101},
+      {.idx = 2, .tick = 30, .cell = -1},
+      {.idx = 3, .cell = 112},
+      {.idx = 4, .tick = 12, .cell = 104},
+      {.idx = 5, .tick = 29, .cell = 123},
+      {.idx = 6, .tick = 19, .cell = 111},
+      {.idx = 6, .tick = 20, .cell = -1},
+      {.idx = 7, .tick = 5, .cell = 125},
       {.idx = 9, .time = 100, .tick = 119, .cell = 135},
       {.idx = 9, .time = 100, .tick = 120, .cell = -1},
       {.idx = 11, .time = 100, .tick = 104, .cell = 140},
       {.idx = 11, .time = 100, .tick = 105, .cell = 141},
-      {.idx = 11, .time = 100, .tick = 110, .cell = -1}, {.idx = 2, .tick = 5000, .cell = -1},
+      {.idx = 11, .time = 100, .tick = 110, .cell = -1},
+      {.idx = 2, .tick = 5000, .cell = -1},
       // static kinds and the exact range limits
-      {.idx = 12, .tick = 3, .cell = 142}, {.idx = 13, .cell = 144}, {.idx = 28, .cell = 159},
-      {.idx = 29, .cell = 160}, {.idx = 33, .cell = 168}, {.idx = 38, .cell = 178},
-      {.idx = 39, .cell = 180}, {.idx = 98, .cell = 239}, {.idx = 114, .cell = 255},
-      {.idx = 115, .cell = 0}, {.idx = 255, .cell = 0},
+      {.idx = 12, .tick = 3, .cell = 142},
+      {.idx = 13, .cell = 144},
+      {.idx = 28, .cell = 159},
+      {.idx = 29, .cell = 160},
+      {.idx = 33, .cell = 168},
+      {.idx = 38, .cell = 178},
+      {.idx = 39, .cell = 180},
+      {.idx = 98, .cell = 239},
+      {.idx = 114, .cell = 255},
+      {.idx = 115, .cell = 0},
+      {.idx = 255, .cell = 0},
       // a switched-off layer: 29..38 show the odd cell, everything else is gone
-      {.idx = 29, .on = 0, .cell = 161}, {.idx = 38, .on = 0, .cell = 179},
-      {.idx = 28, .on = 0, .cell = -1}, {.idx = 39, .on = 0, .cell = -1},
-      {.idx = 8, .on = 0, .cell = -1}, {.idx = 255, .on = 0, .cell = -1},
+      {.idx = 29, .on = 0, .cell = 161},
+      {.idx = 38, .on = 0, .cell = 179},
+      {.idx = 28, .on = 0, .cell = -1},
+      {.idx = 39, .on = 0, .cell = -1},
+      {.idx = 8, .on = 0, .cell = -1},
+      {.idx = 255, .on = 0, .cell = -1},
       // the layer test comes before the visibility test
-      {.idx = 12, .on = 0, .vis = 0, .cell = -1}, {.idx = 33, .on = 0, .vis = 0, .cell = 169},
+      {.idx = 12, .on = 0, .vis = 0, .cell = -1},
+      {.idx = 33, .on = 0, .vis = 0, .cell = 169},
       // vis 0 hides 8, 9, 10, shifts 12, and changes nothing else
-      {.idx = 8, .vis = 0, .cell = -1}, {.idx = 9, .vis = 0, .cell = -1},
-      {.idx = 10, .vis = 0, .cell = -1}, {.idx = 12, .vis = 0, .cell = 143},
-      {.idx = 11, .vis = 0, .cell = 140}, {.idx = 0, .vis = 0, .cell = 76},
+      {.idx = 8, .vis = 0, .cell = -1},
+      {.idx = 9, .vis = 0, .cell = -1},
+      {.idx = 10, .vis = 0, .cell = -1},
+      {.idx = 12, .vis = 0, .cell = 143},
+      {.idx = 11, .vis = 0, .cell = 140},
+      {.idx = 0, .vis = 0, .cell = 76},
       {.idx = 40, .vis = 0, .cell = 181},
       // the clock across the 32-bit wrap: a sprite made just before it runs on after it
       {.idx = 9, .time = INT_MAX - 4, .tick = INT_MIN + 5, .cell = 134},
       {.idx = 9, .time = INT_MAX, .tick = INT_MIN + 19, .cell = -1},
       // a looping tile keeps to its own cells even when the tick has wrapped below its time
-      {.idx = 8, .tick = INT_MIN + 3, .cell = 131}, {.idx = 8, .tick = -6, .cell = 131},
+      {.idx = 8, .tick = INT_MIN + 3, .cell = 131},
+      {.idx = 8, .tick = -6, .cell = 131},
   };
   for (const FrameCase& c : cases) {
     auto layer = std::make_shared<TLayer>();
@@ -78,7 +101,8 @@ TEST(TileFrame, FinishedExactlyWhenPlayOnceNeverShowsAgain) {
     tile.Set(idx, 0, 50);
     for (std::int32_t tick = 50; tick < 100; ++tick) {
       bool shows_later = false;
-      for (std::int32_t later = tick; later < tick + 100; ++later) shows_later |= tile.GetFrame(*layer, later) >= 0;
+      for (std::int32_t later = tick; later < tick + 100; ++later)
+        shows_later |= tile.GetFrame(*layer, later) >= 0;
       // Finished exactly when nothing will show again (looping and static kinds always show).
       EXPECT_EQ(tile.Finished(tick), !shows_later) << "idx " << idx << " tick " << tick;
     }

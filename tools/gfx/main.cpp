@@ -1,8 +1,8 @@
 // wander-gfx: builds the game's gfx.png from the art sources, and the contact sheet.
 //   wander-gfx ART_DIR OUT.png [--sheet SHEET.png]
 //   wander-gfx --icon SIZE GFX.png OUT.png
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -10,8 +10,8 @@
 #include "art/atlas.h"
 #include "art/contact_sheet.h"
 #include "art/icon.h"
-#include "platform/png.h"
 #include "error.h"
+#include "platform/png.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ int Usage() {
 
 int WriteIcon(std::string_view size_text, const std::string& gfx, const std::string& out) {
   int size = 0;
-  const auto [end, fault] = std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
+  const auto [end, fault] =
+      std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
   if (fault != std::errc() || end != size_text.data() + size_text.size()) return Usage();
   try {
     wander::art::WritePngWhole(out, wander::art::DrawIcon(wander::ReadPng(gfx), gfx, size));
@@ -38,7 +39,8 @@ int WriteIcon(std::string_view size_text, const std::string& gfx, const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::string_view(argv[1]) == "--icon") return WriteIcon(argv[2], argv[3], argv[4]);
+  if (argc == 5 && std::string_view(argv[1]) == "--icon")
+    return WriteIcon(argv[2], argv[3], argv[4]);
   if (argc != 3 && argc != 5) return Usage();
   const std::string art_dir = argv[1];
   const std::string out = argv[2];

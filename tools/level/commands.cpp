@@ -14,8 +14,8 @@ int Build(const Args& args) {
   const LevelSource source = ReadSource(args[0]);
   const std::vector<std::uint8_t> bytes = WriteLevel(source.level);
   // Never a half-written level, even when the build is stopped or the disk is full.
-  WriteFileAtomically(args[1], std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                bytes.size()));
+  WriteFileAtomically(args[1],
+                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   return 0;
 }
 
@@ -45,7 +45,8 @@ int Check(const Args& args) {
                     source.level.maph, layers, layers == 1 ? "" : "s");
       }
       for (const LevelWarning& warning : warnings) {
-        std::fprintf(stderr, source.is_map ? "%s: %s: warning: %s\n" : "%s:%s: warning: %s\n", path.c_str(),
+        std::fprintf(stderr, source.is_map ? "%s: %s: warning: %s\n" : "%s:%s: warning: %s\n",
+                     path.c_str(),
                      source.CellPosition(warning.front, warning.column, warning.row).c_str(),
                      warning.message.c_str());
       }

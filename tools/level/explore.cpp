@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <tuple>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "error.h"
 #include "explore_search.h"
@@ -66,7 +66,8 @@ Options ParseArgs(const Args& args) {
   return o;
 }
 
-// The findings a level is known to have, one a line: "shortcut" or "dead-end COLUMN ROW"; `#` starts a comment.
+// The findings a level is known to have, one a line: "shortcut" or "dead-end COLUMN ROW"; `#`
+// starts a comment.
 std::set<std::string> ReadKnown(const std::string& path) {
   std::set<std::string> known;
   if (path.empty()) return known;
@@ -135,7 +136,8 @@ void Merge(ExploreResult& into, ExploreResult from) {
 }
 
 void PrintScript(const std::vector<Press>& script) {
-  for (const Press& p : script) std::printf("    %lld %s\n", static_cast<long long>(p.pass), p.keys.c_str());
+  for (const Press& p : script)
+    std::printf("    %lld %s\n", static_cast<long long>(p.pass), p.keys.c_str());
 }
 
 }  // namespace
@@ -197,9 +199,9 @@ int Explore(const Args& args) {
     PrintScript(r.finish_script);
   }
   if (solution_pass >= 0) {
-    const bool shortcut = r.finish_pass >= 0 &&
-                          static_cast<double>(r.finish_pass) <
-                              kShortcutShare * static_cast<double>(solution_pass);
+    const bool shortcut =
+        r.finish_pass >= 0 &&
+        static_cast<double>(r.finish_pass) < kShortcutShare * static_cast<double>(solution_pass);
     if (shortcut) {
       report("shortcut", "shortcut: the solution finishes at pass " +
                              std::to_string(solution_pass) + ", the finish above at " +

@@ -231,9 +231,9 @@ class Search {
   void NoteLost(const TPlayer& f, std::int64_t pass, std::int32_t id, std::int64_t press,
                 std::uint8_t option) {
     const std::int32_t column = FloorDiv(f.x, 8.0f);
-    const LostWhere where = column < 0                ? LostWhere::kLeft
+    const LostWhere where = column < 0              ? LostWhere::kLeft
                             : column >= world_.mapw ? LostWhere::kRight
-                                                      : LostWhere::kFloor;
+                                                    : LostWhere::kFloor;
     LostFigure& l = lost_[static_cast<std::size_t>(where)];
     if (l.count == 0) {
       l = {where, column, column, 0, pass, ScriptTo(id, press, option)};
@@ -503,8 +503,8 @@ void Search::Analyse(ExploreResult& result) {
           ChecksOutOfTime()) {
         continue;
       }
-      escapes[d] = CheckTrap(
-          nodes_[static_cast<std::size_t>(result.dead_ends[d].state)].snapshot, budget);
+      escapes[d] =
+          CheckTrap(nodes_[static_cast<std::size_t>(result.dead_ends[d].state)].snapshot, budget);
     }
   }
   std::size_t kept = 0;
@@ -515,7 +515,6 @@ void Search::Analyse(ExploreResult& result) {
   for (DeadEnd& d : result.dead_ends) d.script = ScriptTo(d.state);
   std::sort(result.dead_ends.begin(), result.dead_ends.end(),
             [](const DeadEnd& a, const DeadEnd& b) { return a.pass < b.pass; });
-
 }
 
 ExploreResult Search::Run() {
@@ -546,7 +545,8 @@ ExploreResult Search::Run() {
   }
   result.complete = !cut;
   result.finish_pass = finish_pass_;
-  if (finish_node_ >= 0) result.finish_script = ScriptTo(finish_node_, finish_press_, finish_option_);
+  if (finish_node_ >= 0)
+    result.finish_script = ScriptTo(finish_node_, finish_press_, finish_option_);
   Analyse(result);
   result.states = static_cast<std::int64_t>(nodes_.size());
   result.passes_run = passes_run_;

@@ -2,10 +2,10 @@
 // The explorer's search: which key scripts a level allows, found with the game's own passes.
 //
 // A state is the world between two passes. States that look alike to a player (the figure in
-// the same cell of `cell_width` x 8 pixels, with the same action, facing and motion, the same layers on and the
-// same things collected) count as one, and only the earliest pass at which one is reached is
-// kept. From each state every key (none, Up, Down, Left, Right, give-up) is tried, and the
-// passes run on without keys until the state changes. States are taken in the order of their
+// the same cell of `cell_width` x 8 pixels, with the same action, facing and motion, the same
+// layers on and the same things collected) count as one, and only the earliest pass at which one is
+// reached is kept. From each state every key (none, Up, Down, Left, Right, give-up) is tried, and
+// the passes run on without keys until the state changes. States are taken in the order of their
 // pass, so the first finish that no open state can beat is the fastest this search can find.
 #include <cstdint>
 #include <string>
@@ -55,11 +55,11 @@ struct ExploreResult {
   std::int64_t states = 0;
   std::int64_t passes_run = 0;
   double seconds = 0.0;
-  bool complete = false;  // every state was taken: nothing was cut by the limits
+  bool complete = false;          // every state was taken: nothing was cut by the limits
   std::int64_t finish_pass = -1;  // the fastest finish found, or -1
   std::vector<Press> finish_script;
   std::vector<DeadEnd> dead_ends;  // traps: alive, cannot reach the exit, never dies by itself
-  std::vector<LostFigure> lost;  // at most one per LostWhere, in that order
+  std::vector<LostFigure> lost;    // at most one per LostWhere, in that order
 };
 
 // Searches from `world`, which must be a new game of the level, right before its first pass.

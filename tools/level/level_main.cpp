@@ -24,18 +24,22 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"build", "build IN.txt|IN.tmj OUT.dat  compile a level text or Tiled map into a level file", 2, 2,
-     wander::level_tool::Build},
+    {"build", "build IN.txt|IN.tmj OUT.dat  compile a level text or Tiled map into a level file", 2,
+     2, wander::level_tool::Build},
     {"text", "text IN.dat            print the text of a level file", 1, 1,
      wander::level_tool::Text},
-    {"check", "check FILE...          check level texts (.txt), Tiled maps (.tmj) and files, warn about bad play", 1,
-     SIZE_MAX, wander::level_tool::Check},
+    {"check",
+     "check FILE...          check level texts (.txt), Tiled maps (.tmj) and files, warn about bad "
+     "play",
+     1, SIZE_MAX, wander::level_tool::Check},
     {"verify", "verify LEVEL SOLUTION  play a key script on the level: does it reach the exit?", 2,
      2, wander::level_tool::Verify},
-    {"tiled", "tiled IN OUT.tmj [TILESET]  a level as a Tiled map using TILESET (default wander.tsx)",
-     2, 3, wander::level_tool::Tiled},
-    {"tileset", "tileset GFX.png OUT.tsx  the Tiled tileset of the tile kinds, and its picture OUT.png",
-     2, 2, wander::level_tool::Tileset},
+    {"tiled",
+     "tiled IN OUT.tmj [TILESET]  a level as a Tiled map using TILESET (default wander.tsx)", 2, 3,
+     wander::level_tool::Tiled},
+    {"tileset",
+     "tileset GFX.png OUT.tsx  the Tiled tileset of the tile kinds, and its picture OUT.png", 2, 2,
+     wander::level_tool::Tileset},
     {"explore",
      "explore LEVEL [SOLUTION] [--passes N] [--seconds S] [--known FILE]\n"
      "                         search the level's key scripts: fastest finish, dead ends",

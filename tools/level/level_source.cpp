@@ -14,7 +14,8 @@ std::string LevelSource::CellPosition(bool front, std::int32_t column, std::int3
     return group + (front ? "front" : "back") + ", column " + std::to_string(column) + ", row " +
            std::to_string(row);
   }
-  if (is_text) return std::to_string(layout.Line(front, row)) + ":" + std::to_string(layout.Column(column));
+  if (is_text)
+    return std::to_string(layout.Line(front, row)) + ":" + std::to_string(layout.Column(column));
   // Walk the cell records up to the one named; its front tile follows the short record.
   std::int64_t offset = kHeaderSize + kLayerRecordSize * std::ssize(level.layers);
   for (std::int32_t r = 0; r <= row; ++r) {
@@ -37,7 +38,8 @@ LevelSource ReadSource(const std::string& path) {
   }
   source.bytes = ReadFile(path);
   if (source.is_text) {
-    const std::string_view text(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(source.bytes.data()),
+                                source.bytes.size());
     source.level = ParseLevelText(text, path, &source.layout);
   } else {
     source.level = ParseLevel(source.bytes, path);

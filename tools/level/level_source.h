@@ -14,8 +14,8 @@ struct LevelSource {
   bool is_text = false;
   bool is_map = false;  // a Tiled map (.tmj)
   LevelData level;
-  LevelTextLayout layout;                 // for a text
-  std::vector<std::uint8_t> bytes;        // for a level file
+  LevelTextLayout layout;           // for a text
+  std::vector<std::uint8_t> bytes;  // for a level file
 
   // "LINE:COLUMN" in a text, the byte offset of the cell's tile in a level file, "LAYER,
   // column C, row R" in a Tiled map.

@@ -46,7 +46,8 @@ TiledKind DescribeKind(std::int32_t kind) {
   TiledKind described;
   described.name = KindName(kind);
   described.tile_class = ClassOf(kind);
-  if (table.role == Role::kHazard || table.role == Role::kSwitch) described.side = SideName(table.side);
+  if (table.role == Role::kHazard || table.role == Role::kSwitch)
+    described.side = SideName(table.side);
   described.solid = IsSolidKind(kind);
   described.front_only = ActsOnlyInFront(kind);
   // A level that has just loaded starts every tile at tick 0: a loop shows all its cells, and

@@ -11,10 +11,10 @@ namespace wander::level_tool {
 inline constexpr std::int32_t kKindCount = 256;
 
 struct TiledKind {
-  std::string name;       // the level text's name of the kind
-  std::string tile_class; // spawn, exit, pickup, checkpoint, hazard, switch, layer-block, ...
-  std::string side;       // for hazards and switches: the side of the figure they act on
-  bool solid = false;     // blocks a figure while its layer is on
+  std::string name;         // the level text's name of the kind
+  std::string tile_class;   // spawn, exit, pickup, checkpoint, hazard, switch, layer-block, ...
+  std::string side;         // for hazards and switches: the side of the figure they act on
+  bool solid = false;       // blocks a figure while its layer is on
   bool front_only = false;  // found, collected or felt only in the front grid
   // The cells of gfx.png the kind shows as the game draws a level that has just loaded: one
   // cell, or the cycle of a looping animation (5 passes each).

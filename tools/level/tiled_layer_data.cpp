@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 namespace wander::level_tool {
 namespace {
@@ -38,7 +38,8 @@ std::optional<std::vector<std::uint8_t>> Base64(const std::string& text) {
   std::array<int, 256> value{};
   value.fill(-1);
   const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (std::size_t i = 0; i < alphabet.size(); ++i) value[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+  for (std::size_t i = 0; i < alphabet.size(); ++i)
+    value[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
   std::vector<std::uint8_t> out;
   std::uint32_t bits = 0;
   int count = 0;
@@ -62,7 +63,8 @@ std::optional<std::vector<std::uint8_t>> Base64(const std::string& text) {
 }
 
 // Inflates zlib or gzip data (zlib tells them apart) into at most `limit` bytes.
-std::optional<std::vector<std::uint8_t>> Inflate(const std::vector<std::uint8_t>& in, std::size_t limit) {
+std::optional<std::vector<std::uint8_t>> Inflate(const std::vector<std::uint8_t>& in,
+                                                 std::size_t limit) {
   z_stream stream{};
   if (inflateInit2(&stream, 15 + 32) != Z_OK) return std::nullopt;
   std::vector<std::uint8_t> out(limit + 1);
@@ -84,7 +86,8 @@ LayerData DecodeLayerData(const json& layer, std::size_t cells) {
   const auto data = layer.find("data");
   if (data == layer.end()) return Fault("the tile layer has no data");
   const auto encoding = layer.find("encoding");
-  const std::string how = encoding != layer.end() && encoding->is_string() ? encoding->get<std::string>() : "";
+  const std::string how =
+      encoding != layer.end() && encoding->is_string() ? encoding->get<std::string>() : "";
   if (data->is_array()) return FromArray(*data, cells);
   if (!data->is_string()) return Fault("the layer data is neither an array nor text");
   if (how != "base64") return Fault("the layer data's encoding \"" + how + "\" is not known");
@@ -93,8 +96,9 @@ LayerData DecodeLayerData(const json& layer, std::size_t cells) {
   const std::string packed =
       compression != layer.end() && compression->is_string() ? compression->get<std::string>() : "";
   if (packed == "zstd") {
-    return Fault("the layer data is compressed with zstd, which wander-level cannot read; choose "
-                 "zlib, gzip or no compression for the map's tile layer format");
+    return Fault(
+        "the layer data is compressed with zstd, which wander-level cannot read; choose "
+        "zlib, gzip or no compression for the map's tile layer format");
   }
   if (!packed.empty() && packed != "zlib" && packed != "gzip") {
     return Fault("the layer data's compression \"" + packed + "\" is not known");
@@ -103,8 +107,9 @@ LayerData DecodeLayerData(const json& layer, std::size_t cells) {
   if (!bytes) return Fault("the layer data is not base64");
   if (!packed.empty()) {
     bytes = Inflate(*bytes, cells * 4);
-    if (!bytes) return Fault("the layer data does not inflate (" + packed + ") into " +
-                             std::to_string(cells) + " cells");
+    if (!bytes)
+      return Fault("the layer data does not inflate (" + packed + ") into " +
+                   std::to_string(cells) + " cells");
   }
   if (bytes->size() != cells * 4) return Fault(CountFault(bytes->size() / 4, cells));
   LayerData decoded;

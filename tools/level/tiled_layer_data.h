@@ -11,8 +11,8 @@
 namespace wander::level_tool {
 
 struct LayerData {
-  std::vector<std::uint32_t> gids;  // row by row, 0 = empty
-  std::optional<std::string> fault; // why the layer's data cannot be read
+  std::vector<std::uint32_t> gids;   // row by row, 0 = empty
+  std::optional<std::string> fault;  // why the layer's data cannot be read
 };
 
 // Decodes the "data" of a tile layer object holding `cells` cells.

@@ -79,7 +79,8 @@ class MapReader {
   std::int64_t Integer(const json& object, const char* key, const std::string& where) const {
     const auto value = object.find(key);
     if (value == object.end()) Fail(where, std::string("has no \"") + key + "\"");
-    if (!value->is_number_integer()) Fail(where, std::string("\"") + key + "\" is not a whole number");
+    if (!value->is_number_integer())
+      Fail(where, std::string("\"") + key + "\" is not a whole number");
     return value->get<std::int64_t>();
   }
 
@@ -139,7 +140,8 @@ class MapReader {
       return std::regex_search(text, match, kRoot) && match[1] == kTilesetName;
     }
     const json parsed = json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) Fail(where, "its file " + file.string() + " is not a tileset");
+    if (parsed.is_discarded() || !parsed.is_object())
+      Fail(where, "its file " + file.string() + " is not a tileset");
     return Text(parsed, "name") == kTilesetName;
   }
 
@@ -166,7 +168,8 @@ class MapReader {
 
   std::optional<std::int32_t> GroupNumber(const std::string& name) const {
     static const std::string kPrefix = "layer ";
-    if (!name.starts_with(kPrefix) || name.size() == kPrefix.size() || name.size() > kPrefix.size() + 5) {
+    if (!name.starts_with(kPrefix) || name.size() == kPrefix.size() ||
+        name.size() > kPrefix.size() + 5) {
       return std::nullopt;
     }
     const char* first = name.data() + kPrefix.size();
@@ -183,7 +186,8 @@ class MapReader {
     const auto found = properties.find(name);
     if (found == properties.end()) return 0;
     const json& value = found->second;
-    if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > 255) {
+    if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+        value.get<std::int64_t>() > 255) {
       Fail(where, std::string("its property \"") + name + "\" is " + value.dump() +
                       "; it must be a whole number 0..255");
     }
@@ -193,12 +197,15 @@ class MapReader {
   std::vector<std::uint32_t> TileLayer(const json& layer, const std::string& where) const {
     if (Text(layer, "type") != "tilelayer") Fail(where, "not a tile layer");
     for (const char* side : {"width", "height"}) {
-      if (layer.contains(side) && Integer(layer, side, where) != (side[0] == 'w' ? width_ : height_)) {
-        Fail(where, "its size is not the map's " + std::to_string(width_) + "x" + std::to_string(height_));
+      if (layer.contains(side) &&
+          Integer(layer, side, where) != (side[0] == 'w' ? width_ : height_)) {
+        Fail(where,
+             "its size is not the map's " + std::to_string(width_) + "x" + std::to_string(height_));
       }
     }
     if (layer.contains("chunks")) Fail(where, "it is stored in chunks, as in an infinite map");
-    LayerData data = DecodeLayerData(layer, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    LayerData data = DecodeLayerData(
+        layer, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     if (data.fault) Fail(where, *data.fault);
     return std::move(data.gids);
   }
@@ -214,9 +221,12 @@ class MapReader {
     for (const json& child : *children) {
       if (!child.is_object()) Fail(where, "it holds something that is not a layer");
       const std::string name = Text(child, "name");
-      std::vector<std::uint32_t>* grid = name == "back" ? &group.back : name == "front" ? &group.front : nullptr;
+      std::vector<std::uint32_t>* grid = name == "back"    ? &group.back
+                                         : name == "front" ? &group.front
+                                                           : nullptr;
       if (grid == nullptr) {
-        Fail(where, "it holds a layer \"" + name + "\"; a group holds only the tile layers \"back\" and \"front\"");
+        Fail(where, "it holds a layer \"" + name +
+                        "\"; a group holds only the tile layers \"back\" and \"front\"");
       }
       if (!grid->empty()) Fail(where, "it holds two layers \"" + name + "\"");
       *grid = TileLayer(child, where + "/" + name);
@@ -234,18 +244,23 @@ class MapReader {
       const std::string name = layer.is_object() ? Text(layer, "name") : "";
       const auto number = GroupNumber(name);
       if (!layer.is_object() || Text(layer, "type") != "group" || !number) {
-        Fail("layer \"" + name + "\"", "the map's top layers must be groups named \"layer 0\", \"layer 1\", ...");
+        Fail("layer \"" + name + "\"",
+             "the map's top layers must be groups named \"layer 0\", \"layer 1\", ...");
       }
       for (const Group& other : groups) {
-        if (other.number == *number) Fail("layer " + std::to_string(*number), "there are two groups of this name");
+        if (other.number == *number)
+          Fail("layer " + std::to_string(*number), "there are two groups of this name");
       }
       groups.push_back(ReadGroup(layer, *number, "layer " + std::to_string(*number)));
     }
-    if (auto fault = LayerCountFault(static_cast<std::int64_t>(groups.size()))) Fail("the map", *fault);
-    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.number < b.number; });
+    if (auto fault = LayerCountFault(static_cast<std::int64_t>(groups.size())))
+      Fail("the map", *fault);
+    std::sort(groups.begin(), groups.end(),
+              [](const Group& a, const Group& b) { return a.number < b.number; });
     for (std::size_t k = 0; k < groups.size(); ++k) {
       if (groups[k].number != static_cast<std::int32_t>(k)) {
-        Fail("layer " + std::to_string(k), "the group is missing (the groups are numbered from layer 0 on, with no gaps)");
+        Fail("layer " + std::to_string(k),
+             "the group is missing (the groups are numbered from layer 0 on, with no gaps)");
       }
     }
     return groups;
@@ -259,11 +274,13 @@ class MapReader {
       if (tileset.firstgid <= gid) owner = &tileset;
     }
     if (owner == nullptr) Fail(where, "tile id " + std::to_string(gid) + " belongs to no tileset");
-    if (!owner->ours) Fail(where, "the tile comes from the tileset \"" + owner->name + "\", not from wander's");
+    if (!owner->ours)
+      Fail(where, "the tile comes from the tileset \"" + owner->name + "\", not from wander's");
     const std::uint32_t id = gid - owner->firstgid;
     if (id >= static_cast<std::uint32_t>(kKindCount)) {
-      Fail(where, "tile id " + std::to_string(gid) + " is tile " + std::to_string(id) +
-                      " of the wander tileset, which is no tile kind (the kinds are its tiles 0..255)");
+      Fail(where,
+           "tile id " + std::to_string(gid) + " is tile " + std::to_string(id) +
+               " of the wander tileset, which is no tile kind (the kinds are its tiles 0..255)");
     }
     return static_cast<std::int32_t>(id);
   }
@@ -291,11 +308,14 @@ class MapReader {
       const long column = std::stol(match[1]);
       const long row = std::stol(match[2]);
       const long value = std::stol(match[3]);
-      if (column >= width_ || row >= height_ || level.frontmap.At(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row)) == nullptr) {
+      if (column >= width_ || row >= height_ ||
+          level.frontmap.At(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row)) ==
+              nullptr) {
         Fail(where, "\"" + entry + "\" names a cell with no front tile");
       }
       if (value < 2 || value > 255) Fail(where, "\"" + entry + "\": a flag is 2..255");
-      flags.push_back({static_cast<std::int32_t>(column), static_cast<std::int32_t>(row), static_cast<std::uint8_t>(value)});
+      flags.push_back({static_cast<std::int32_t>(column), static_cast<std::int32_t>(row),
+                       static_cast<std::uint8_t>(value)});
       pos = end;
     }
     std::sort(flags.begin(), flags.end(), [](const OddFrontFlag& a, const OddFrontFlag& b) {
@@ -320,7 +340,8 @@ class MapReader {
     for (std::size_t i = 0; i < hex.size(); i += 2) {
       std::uint8_t byte = 0;
       const auto [end, ec] = std::from_chars(hex.data() + i, hex.data() + i + 2, byte, 16);
-      if (ec != std::errc{} || end != hex.data() + i + 2) Fail(where, "it is not hexadecimal digits");
+      if (ec != std::errc{} || end != hex.data() + i + 2)
+        Fail(where, "it is not hexadecimal digits");
       level.trailing.push_back(byte);
     }
   }
@@ -357,10 +378,11 @@ class MapReader {
     for (const Group& group : groups) {
       const std::uint32_t gid = (front ? group.front : group.back)[cell];
       if (gid == 0) continue;
-      const std::string where = CellWhere("layer " + std::to_string(group.number) + (front ? "/front" : "/back"), column, row);
+      const std::string where = CellWhere(
+          "layer " + std::to_string(group.number) + (front ? "/front" : "/back"), column, row);
       if (painted != nullptr) {
-        Fail(where, std::string("the cell is painted in the ") + (front ? "front" : "back") + " of layer " +
-                        std::to_string(painted->number) + " too; a cell holds one " +
+        Fail(where, std::string("the cell is painted in the ") + (front ? "front" : "back") +
+                        " of layer " + std::to_string(painted->number) + " too; a cell holds one " +
                         (front ? "front" : "back") + " tile");
       }
       const std::int32_t kind = KindOf(gid, where);
@@ -369,7 +391,8 @@ class MapReader {
       tile.Set(kind, static_cast<std::size_t>(group.number), 0);
     }
     if (painted == nullptr && !front) {
-      Fail(CellWhere("back", column, row), "the cell is painted in no group's back; every back cell holds a tile (air, say)");
+      Fail(CellWhere("back", column, row),
+           "the cell is painted in no group's back; every back cell holds a tile (air, say)");
     }
   }
 

@@ -16,11 +16,13 @@ using nlohmann::json;
 constexpr std::uint32_t kFirstGid = 1;
 
 std::string IntProperty(const char* name, std::int32_t value) {
-  return "{\"name\": " + json(name).dump() + ", \"type\": \"int\", \"value\": " + std::to_string(value) + "}";
+  return "{\"name\": " + json(name).dump() +
+         ", \"type\": \"int\", \"value\": " + std::to_string(value) + "}";
 }
 
 std::string TextProperty(const char* name, const std::string& value) {
-  return "{\"name\": " + json(name).dump() + ", \"type\": \"string\", \"value\": " + json(value).dump() + "}";
+  return "{\"name\": " + json(name).dump() +
+         ", \"type\": \"string\", \"value\": " + json(value).dump() + "}";
 }
 
 // The cells of one game layer in one grid, as tile ids.
@@ -44,8 +46,7 @@ std::string TileLayer(const LevelData& level, const TileGrid& grid, std::int32_t
                       std::int32_t id, const char* name) {
   return "      {\n        \"data\": [" + LayerData(level, grid, layer) + "],\n" +
          "        \"height\": " + std::to_string(level.maph) + ",\n" +
-         "        \"id\": " + std::to_string(id) + ",\n" +
-         "        \"name\": \"" + name + "\",\n" +
+         "        \"id\": " + std::to_string(id) + ",\n" + "        \"name\": \"" + name + "\",\n" +
          "        \"opacity\": 1,\n        \"type\": \"tilelayer\",\n        \"visible\": true,\n" +
          "        \"width\": " + std::to_string(level.mapw) + ",\n" +
          "        \"x\": 0,\n        \"y\": 0\n      }";
@@ -75,9 +76,9 @@ std::string PrintTiledMap(const LevelData& level, const std::string& tileset) {
               TileLayer(level, level.backmap, layer->id, back_id, "back") + ",\n" +
               TileLayer(level, level.frontmap, layer->id, front_id, "front") + "\n    ],\n" +
               "    \"name\": \"layer " + std::to_string(layer->id) + "\",\n" +
-              "    \"opacity\": 1,\n" +
-              "    \"properties\": [" + IntProperty("auto-on", layer->autoon) + ", " +
-              IntProperty("ground", layer->ground) + "],\n" +
+              "    \"opacity\": 1,\n" + "    \"properties\": [" +
+              IntProperty("auto-on", layer->autoon) + ", " + IntProperty("ground", layer->ground) +
+              "],\n" +
               "    \"type\": \"group\",\n    \"visible\": true,\n    \"x\": 0,\n    \"y\": 0\n  }";
   }
   // Map properties, sorted by name as Tiled keeps them; only what the level has.
@@ -86,7 +87,8 @@ std::string PrintTiledMap(const LevelData& level, const std::string& tileset) {
     std::string flags;
     for (const OddFrontFlag& flag : level.frontflags) {
       if (!flags.empty()) flags += ' ';
-      flags += std::to_string(flag.column) + "," + std::to_string(flag.row) + ":" + std::to_string(flag.value);
+      flags += std::to_string(flag.column) + "," + std::to_string(flag.row) + ":" +
+               std::to_string(flag.value);
     }
     properties += TextProperty("front-flags", flags);
   }
@@ -102,7 +104,8 @@ std::string PrintTiledMap(const LevelData& level, const std::string& tileset) {
   out += " \"orientation\": \"orthogonal\",\n";
   if (!properties.empty()) out += " \"properties\": [" + properties + "],\n";
   out += " \"renderorder\": \"right-down\",\n \"tiledversion\": \"1.8.2\",\n \"tileheight\": 8,\n";
-  out += " \"tilesets\": [{\"firstgid\": " + std::to_string(kFirstGid) + ", \"source\": " + json(tileset).dump() + "}],\n";
+  out += " \"tilesets\": [{\"firstgid\": " + std::to_string(kFirstGid) +
+         ", \"source\": " + json(tileset).dump() + "}],\n";
   out += " \"tilewidth\": 8,\n \"type\": \"map\",\n \"version\": \"1.8\",\n";
   out += " \"width\": " + std::to_string(level.mapw) + "\n}\n";
   return out;

@@ -31,8 +31,9 @@ void CopyCell(const CellImage& cells, std::int32_t cell, Picture& picture, int t
   const int left = (tile % kColumns) * kCell;
   const int top = (tile / kColumns) * kCell;
   for (int row = 0; row < kCell; ++row) {
-    std::memcpy(picture.rgba.data() + (static_cast<std::size_t>(top + row) * picture.width + left) * 4,
-                from + static_cast<std::size_t>(row) * kCell * 4, kCell * 4);
+    std::memcpy(
+        picture.rgba.data() + (static_cast<std::size_t>(top + row) * picture.width + left) * 4,
+        from + static_cast<std::size_t>(row) * kCell * 4, kCell * 4);
   }
 }
 
@@ -80,11 +81,13 @@ int Tileset(const Args& args) {
   picture.width = kColumns * kCell;
   picture.height = (tile_count + kColumns - 1) / kColumns * kCell;
   picture.rgba.assign(static_cast<std::size_t>(picture.width) * picture.height * 4, 0);
-  for (int tile = 0; tile < tile_count; ++tile) CopyCell(images.tiles, tile_cells[tile], picture, tile);
+  for (int tile = 0; tile < tile_count; ++tile)
+    CopyCell(images.tiles, tile_cells[tile], picture, tile);
 
   fs::path picture_path = out_path;
   picture_path.replace_extension(".png");
-  if (picture_path == out_path) throw Error(out_path.string(), "the tileset's name must not end in .png");
+  if (picture_path == out_path)
+    throw Error(out_path.string(), "the tileset's name must not end in .png");
 
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   xml += "<tileset version=\"1.8\" tiledversion=\"1.8.2\" name=\"" + std::string(kTilesetName) +
@@ -94,9 +97,11 @@ int Tileset(const Args& args) {
          std::to_string(picture.width) + "\" height=\"" + std::to_string(picture.height) + "\"/>\n";
   for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
     const TiledKind& described = kinds[kind];
-    xml += " <tile id=\"" + std::to_string(kind) + "\" type=\"" + Attribute(described.tile_class) + "\">\n";
+    xml += " <tile id=\"" + std::to_string(kind) + "\" type=\"" + Attribute(described.tile_class) +
+           "\">\n";
     xml += "  <properties>\n";
-    if (described.front_only) xml += "   <property name=\"front-only\" type=\"bool\" value=\"true\"/>\n";
+    if (described.front_only)
+      xml += "   <property name=\"front-only\" type=\"bool\" value=\"true\"/>\n";
     xml += "   <property name=\"kind\" type=\"int\" value=\"" + std::to_string(kind) + "\"/>\n";
     xml += "   <property name=\"name\" value=\"" + Attribute(described.name) + "\"/>\n";
     if (!described.side.empty()) {

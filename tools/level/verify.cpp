@@ -39,8 +39,7 @@ void PlayLevelAlone(const std::string& level_path, InputScript script,
 }
 
 std::int64_t FinishPass(const std::string& level_path, InputScript script) {
-  const std::int64_t limit =
-      std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
+  const std::int64_t limit = std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
   std::int64_t finished = -1;
   PlayLevelAlone(level_path, std::move(script), [&](HeadlessRun& run) {
     while (run.passes_done() < limit) {
@@ -59,8 +58,7 @@ std::int64_t FinishPass(const std::string& level_path, InputScript script) {
 int Verify(const Args& args) {
   const std::string& level_path = args.at(0);
   InputScript script = InputScript::Read(args.at(1));
-  const std::int64_t limit =
-      std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
+  const std::int64_t limit = std::max<std::int64_t>(0, script.LastPass() + 1) + kPassesAfterLastKey;
   int status = kNotFinished;
   PlayLevelAlone(level_path, std::move(script), [&](HeadlessRun& run) {
     while (run.passes_done() < limit) {
@@ -69,8 +67,8 @@ int Verify(const Args& args) {
       const World& world = run.world();
       if (world.gamestate == kLevelDone || world.gamestate == kWon) {
         std::printf("%s: finished at pass %lld (gamestate %d, lives %d, coins %d)\n",
-                    level_path.c_str(), static_cast<long long>(pass), world.gamestate,
-                    world.lives, world.coins);
+                    level_path.c_str(), static_cast<long long>(pass), world.gamestate, world.lives,
+                    world.coins);
         status = kFinished;
         return;
       }

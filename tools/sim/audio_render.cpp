@@ -3,9 +3,10 @@
 namespace wander::sim {
 
 AudioRender::AudioRender(const LevelStore& store, const std::string& path)
-    : bank_(LoadSoundBank("sounds", [&](const std::string& stored) {
-        return ParseWav(store.Read(stored), store.NameOf(stored));
-      })),
+    : bank_(LoadSoundBank("sounds",
+                          [&](const std::string& stored) {
+                            return ParseWav(store.Read(stored), store.NameOf(stored));
+                          })),
       writer_(path),
       frames_(kFramesPerPass) {}
 

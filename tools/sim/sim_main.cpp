@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "audio_render.h"
 #include "error.h"
 #include "game/headless_run.h"
 #include "game/pass.h"
@@ -12,7 +13,6 @@
 #include "game/summary_line.h"
 #include "level/folder_store.h"
 #include "platform/png.h"
-#include "audio_render.h"
 #include "sim_options.h"
 #include "trace_writer.h"
 

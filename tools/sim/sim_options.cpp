@@ -14,7 +14,8 @@ const char* const kUsage =
     "  --input FILE   key script: lines of \"PASS KEYS\", KEYS of U D L R; # comments\n"
     "  --passes N     passes to run (default: the last scripted pass + 1, at least 1)\n"
     "  --trace FILE   JSON Lines trace, one line a pass; - for standard output\n"
-    "  --shot P:F     after pass P's frame, write the picture to the PNG file F (needs DIR/gfx.png)\n"
+    "  --shot P:F     after pass P's frame, write the picture to the PNG file F (needs "
+    "DIR/gfx.png)\n"
     "  --scale K      scale of the pictures written by --shot, 1 to 16 (default 4)\n"
     "  --no-draw      draw no frames (the trace is the same; no --shot)\n"
     "  --audio F      the run's sound as a WAV file, 20 ms a pass (needs DIR/sounds/)\n";

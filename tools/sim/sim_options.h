@@ -13,13 +13,13 @@ struct Shot {
 
 struct Options {
   std::string dir = ".";
-  std::string input;            // empty: no keys at all
-  std::int64_t passes = -1;     // -1: the last scripted pass + 1, at least 1
-  std::string trace;            // empty: no trace; "-": standard output
-  std::string audio;            // empty: no sound file
+  std::string input;         // empty: no keys at all
+  std::int64_t passes = -1;  // -1: the last scripted pass + 1, at least 1
+  std::string trace;         // empty: no trace; "-": standard output
+  std::string audio;         // empty: no sound file
   std::vector<Shot> shots;
   int scale = 4;
-  bool draw = true;             // false: --no-draw, the passes draw no frame
+  bool draw = true;  // false: --no-draw, the passes draw no frame
   bool help = false;
 };
 

@@ -26,8 +26,7 @@ void PutArray(std::string& out, Values... values) {
 
 void TraceWriter::BeforeUpdate(const World& world) { sprites_before_ = world.spritesmade; }
 
-const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys,
-                                     const World& w) {
+const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys, const World& w) {
   std::string& out = line_;
   out.clear();
   out += "{\"pass\":";
@@ -35,9 +34,11 @@ const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys,
   out += ",\"keys\":";
   PutArray(out, keys.up, keys.down, keys.left, keys.right);
   const std::pair<const char*, std::int32_t> counters[] = {
-      {"tick", w.tick},         {"gamestate", w.gamestate}, {"level", w.level},
-      {"levelcount", w.levelcount}, {"lives", w.lives},     {"coins", w.coins},
-      {"spawntime", w.spawntime},   {"scrollx", w.scrollx}, {"scrolly", w.scrolly}};
+      {"tick", w.tick},           {"gamestate", w.gamestate},
+      {"level", w.level},         {"levelcount", w.levelcount},
+      {"lives", w.lives},         {"coins", w.coins},
+      {"spawntime", w.spawntime}, {"scrollx", w.scrollx},
+      {"scrolly", w.scrolly}};
   for (const auto& [name, value] : counters) {
     out += ",\"";
     out += name;
@@ -101,8 +102,8 @@ const std::string& TraceWriter::Line(std::int64_t pass, const KeyCounts& keys,
   // The sprites made in this pass are the newest entries of the list.
   out += "],\"sprites\":[";
   const std::uint64_t made = w.spritesmade - sprites_before_;
-  const std::size_t count = made < w.sprites.size() ? static_cast<std::size_t>(made)
-                                                    : w.sprites.size();
+  const std::size_t count =
+      made < w.sprites.size() ? static_cast<std::size_t>(made) : w.sprites.size();
   for (std::size_t i = w.sprites.size() - count; i < w.sprites.size(); ++i) {
     if (i > w.sprites.size() - count) out += ',';
     const TSprite& s = w.sprites[i];

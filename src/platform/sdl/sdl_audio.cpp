@@ -55,7 +55,8 @@ void SdlAudio::Callback(void* self, std::uint8_t* stream, int bytes) {
 }
 
 Clip SdlAudio::LoadClip(const std::vector<std::uint8_t>& bytes, const std::string& path) {
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw Error(path, "this sound is too long");
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
+    throw Error(path, "this sound is too long");
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 length = 0;
@@ -66,8 +67,8 @@ Clip SdlAudio::LoadClip(const std::vector<std::uint8_t>& bytes, const std::strin
   const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(data, SDL_FreeWAV);
   if (length > static_cast<Uint32>(INT32_MAX / 8)) throw Error(path, "this sound is too long");
   SDL_AudioCVT cvt{};
-  const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                       1, Mixer::kRate);
+  const int needed =
+      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, Mixer::kRate);
   if (needed < 0) throw Error(path, std::string("cannot convert this sound: ") + SDL_GetError());
   std::vector<Uint8> work(static_cast<std::size_t>(length) *
                           static_cast<std::size_t>(needed == 1 ? cvt.len_mult : 1));

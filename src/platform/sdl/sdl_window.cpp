@@ -75,9 +75,9 @@ SdlWindow::SdlWindow(int scale, bool fullscreen) : windowed_scale_(std::max(scal
   // High-DPI back ends give a drawable of more pixels than the window's size; the picture is
   // placed in the surface's own pixels, so it stays sharp there too.
   const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_ = SDL_CreateWindow("wander", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Canvas::kWidth * windowed_scale_, Canvas::kHeight * windowed_scale_,
-                             flags);
+  window_ =
+      SDL_CreateWindow("wander", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       Canvas::kWidth * windowed_scale_, Canvas::kHeight * windowed_scale_, flags);
   if (window_ == nullptr) {
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }
@@ -98,7 +98,8 @@ SdlWindow::~SdlWindow() {
 
 int SdlWindow::OnEvent(void* self, SDL_Event* event) {
   auto* window = static_cast<SdlWindow*>(self);
-  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(window->window_)) {
+  if (event->type == SDL_WINDOWEVENT &&
+      event->window.windowID == SDL_GetWindowID(window->window_)) {
     switch (event->window.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         window->SizeChanged(event->window.data1, event->window.data2);

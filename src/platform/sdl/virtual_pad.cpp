@@ -27,11 +27,11 @@ SDL_GameControllerButton SdlButton(PadButton button) {
 
 PadButton ButtonNamed(const std::string& name) {
   static const std::pair<const char*, PadButton> names[] = {
-      {"south", PadButton::South},   {"east", PadButton::East},
-      {"west", PadButton::West},     {"north", PadButton::North},
-      {"back", PadButton::Back},     {"start", PadButton::Start},
-      {"left", PadButton::DpadLeft}, {"right", PadButton::DpadRight},
-      {"up", PadButton::DpadUp},     {"down", PadButton::DpadDown},
+      {"south", PadButton::South},     {"east", PadButton::East},
+      {"west", PadButton::West},       {"north", PadButton::North},
+      {"back", PadButton::Back},       {"start", PadButton::Start},
+      {"left", PadButton::DpadLeft},   {"right", PadButton::DpadRight},
+      {"up", PadButton::DpadUp},       {"down", PadButton::DpadDown},
       {"lb", PadButton::LeftShoulder}, {"rb", PadButton::RightShoulder}};
   for (const auto& [text, button] : names) {
     if (name == text) return button;
@@ -52,7 +52,8 @@ VirtualPad::VirtualPad(const std::string& name) {
   desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
   desc.name = name.c_str();
   device_ = SDL_JoystickAttachVirtualEx(&desc);
-  if (device_ < 0) throw std::runtime_error(std::string("cannot make a virtual pad: ") + SDL_GetError());
+  if (device_ < 0)
+    throw std::runtime_error(std::string("cannot make a virtual pad: ") + SDL_GetError());
   joystick_ = SDL_JoystickOpen(device_);
   if (joystick_ == nullptr) {
     SDL_JoystickDetachVirtual(device_);
@@ -64,8 +65,8 @@ VirtualPad::~VirtualPad() {
   SDL_JoystickClose(joystick_);
   // Its device index may have moved while other pads came and went.
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    if (SDL_JoystickIsVirtual(i) == SDL_TRUE && SDL_JoystickGetDeviceInstanceID(i) ==
-                                                    SDL_JoystickInstanceID(joystick_)) {
+    if (SDL_JoystickIsVirtual(i) == SDL_TRUE &&
+        SDL_JoystickGetDeviceInstanceID(i) == SDL_JoystickInstanceID(joystick_)) {
       SDL_JoystickDetachVirtual(i);
       return;
     }
@@ -78,7 +79,8 @@ void VirtualPad::SetButton(PadButton button, bool down) {
 }
 
 void VirtualPad::SetAxis(PadAxis axis, int value) {
-  const int sdl_axis = axis == PadAxis::LeftX ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY;
+  const int sdl_axis =
+      axis == PadAxis::LeftX ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY;
   SDL_JoystickSetVirtualAxis(joystick_, sdl_axis, static_cast<Sint16>(value));
   SDL_JoystickUpdate();
 }

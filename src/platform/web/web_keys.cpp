@@ -15,9 +15,9 @@ std::optional<Key> GameKey(const char* code) {
     Key key;
   };
   static constexpr Named kKeys[] = {
-      {"Escape", Key::Escape}, {"ArrowLeft", Key::Left},   {"KeyA", Key::Left},
-      {"ArrowUp", Key::Up},    {"KeyW", Key::Up},          {"ArrowRight", Key::Right},
-      {"KeyD", Key::Right},    {"ArrowDown", Key::Down},   {"KeyS", Key::Down},
+      {"Escape", Key::Escape},    {"ArrowLeft", Key::Left}, {"KeyA", Key::Left},
+      {"ArrowUp", Key::Up},       {"KeyW", Key::Up},        {"ArrowRight", Key::Right},
+      {"KeyD", Key::Right},       {"ArrowDown", Key::Down}, {"KeyS", Key::Down},
       {"Backspace", Key::GiveUp}, {"KeyM", Key::Mute}};
   for (const Named& named : kKeys) {
     if (std::strcmp(code, named.code) == 0) return named.key;

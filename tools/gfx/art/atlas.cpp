@@ -15,7 +15,9 @@ namespace {
 
 std::string Where(const CellSource& cell) { return cell.file + ":" + std::to_string(cell.line); }
 
-std::string Named(CellSize size, int number) { return std::string(NameOf(size)) + " " + std::to_string(number); }
+std::string Named(CellSize size, int number) {
+  return std::string(NameOf(size)) + " " + std::to_string(number);
+}
 
 using Key = std::pair<CellSize, int>;
 
@@ -24,8 +26,8 @@ class CellTable {
   void Add(CellSource cell) {
     if (cell.number < 0 || cell.number >= CellCount(cell.size)) {
       throw Error(cell.file, cell.line, 0,
-                  Named(cell.size, cell.number) + " is outside the picture's " +
-                      NameOf(cell.size) + " cells 0.." + std::to_string(CellCount(cell.size) - 1));
+                  Named(cell.size, cell.number) + " is outside the picture's " + NameOf(cell.size) +
+                      " cells 0.." + std::to_string(CellCount(cell.size) - 1));
     }
     const Key key{cell.size, cell.number};
     if (const auto it = sources_.find(key); it != sources_.end()) {
@@ -45,11 +47,12 @@ class CellTable {
     const Key from{cell.size, cell.derived_from};
     if (!sources_.contains(from)) {
       throw Error(cell.file, cell.line, 0,
-                  Named(cell.size, cell.number) + " is made from " + Named(from.first, from.second) +
-                      ", which no source defines");
+                  Named(cell.size, cell.number) + " is made from " +
+                      Named(from.first, from.second) + ", which no source defines");
     }
     if (!resolving_.insert(key).second) {
-      throw Error(cell.file, cell.line, 0, Named(cell.size, cell.number) + " is made from itself, in a ring");
+      throw Error(cell.file, cell.line, 0,
+                  Named(cell.size, cell.number) + " is made from itself, in a ring");
     }
     Grid grid = ApplySteps(Resolve(from), cell.steps);
     resolving_.erase(key);
@@ -62,7 +65,9 @@ class CellTable {
   std::set<Key> resolving_;
 };
 
-bool AnyVisible(const Grid& grid) { return grid.pixels.find_first_not_of(kClear) != std::string::npos; }
+bool AnyVisible(const Grid& grid) {
+  return grid.pixels.find_first_not_of(kClear) != std::string::npos;
+}
 
 }  // namespace
 
@@ -90,14 +95,16 @@ Atlas BuildAtlas(const std::string& art_dir) {
       }
     }
   }
-  if (table.sources().empty()) throw Error(art_dir, "no *.cells or *.terrain sources in the art folder");
+  if (table.sources().empty())
+    throw Error(art_dir, "no *.cells or *.terrain sources in the art folder");
 
   // A tile cell inside a figure cell would paint over it: the two sizes share the picture.
   for (const auto& [key, cell] : table.sources()) {
     if (key.first != CellSize::kFigure) continue;
     const Rect figure = CellRect(CellSize::kFigure, key.second);
     for (const auto& [other_key, other] : table.sources()) {
-      if (other_key.first == CellSize::kTile && CellRect(CellSize::kTile, other_key.second).Overlaps(figure)) {
+      if (other_key.first == CellSize::kTile &&
+          CellRect(CellSize::kTile, other_key.second).Overlaps(figure)) {
         throw Error(other.file, other.line, 0,
                     Named(CellSize::kTile, other_key.second) + " overlaps " +
                         Named(CellSize::kFigure, key.second) + " (" + Where(cell) + ")");
@@ -108,12 +115,14 @@ Atlas BuildAtlas(const std::string& art_dir) {
   // Every cell the game draws must show something; the air tile must show nothing.
   for (int m = 0; m < kFigureCells; ++m) {
     if (!table.sources().contains({CellSize::kFigure, m})) {
-      throw Error(art_dir, Named(CellSize::kFigure, m) + " is drawn by the game but defined by no source");
+      throw Error(art_dir,
+                  Named(CellSize::kFigure, m) + " is drawn by the game but defined by no source");
     }
   }
   for (int n = 1; n < kTileCells; ++n) {  // tile 0 is a quarter of figure 0
     if (GameDrawsTile(n) && n != kAirTile && !table.sources().contains({CellSize::kTile, n})) {
-      throw Error(art_dir, Named(CellSize::kTile, n) + " is drawn by the game but defined by no source");
+      throw Error(art_dir,
+                  Named(CellSize::kTile, n) + " is drawn by the game but defined by no source");
     }
   }
   for (const auto& [key, cell] : table.sources()) {
@@ -146,8 +155,8 @@ Atlas BuildAtlas(const std::string& art_dir) {
 
 void WritePngWhole(const std::string& path, const Picture& picture, int scale) {
   const std::vector<std::uint8_t> bytes = EncodePng(picture, scale, path);
-  WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                              bytes.size()));
+  WriteFileAtomically(path,
+                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace wander::art

@@ -9,8 +9,8 @@
 namespace wander::art {
 
 struct Atlas {
-  Picture picture;                       // 128x128 RGBA
-  std::vector<TerrainFamily> families;   // for the contact sheet and the documentation
+  Picture picture;                      // 128x128 RGBA
+  std::vector<TerrainFamily> families;  // for the contact sheet and the documentation
 };
 
 // Reads the art folder: palette.txt, every *.cells and every *.terrain file (in name order).

@@ -23,8 +23,9 @@ Step ParseStep(const std::string& word, const TextFile& file, const Line& line,
   if (word.size() == 3 && word[1] == '>') {
     for (char c : {word[0], word[2]}) {
       if (c != kClear && !palette.Has(c)) {
-        throw Error(file.path, line.number, 0, std::string("recolouring \"") + word + "\" names '" +
-                                                   c + "', which is not in the palette");
+        throw Error(file.path, line.number, 0,
+                    std::string("recolouring \"") + word + "\" names '" + c +
+                        "', which is not in the palette");
       }
     }
     return {Step::Kind::kRecolour, {{word[0], word[2]}}};
@@ -54,7 +55,8 @@ std::vector<CellSource> ParseCells(const TextFile& file, const Palette& palette)
                   "expected \"tile N\" or \"figure N\" to start a cell, not \"" + words[0] + "\"");
     }
     if (words.size() < 2 || !ParseNumber(words[1], cell.number)) {
-      throw Error(file.path, line.number, 0, std::string(NameOf(cell.size)) + " needs a cell number");
+      throw Error(file.path, line.number, 0,
+                  std::string(NameOf(cell.size)) + " needs a cell number");
     }
     if (words.size() > 2) {
       // A derived cell: "tile N = M step step ...".

@@ -27,8 +27,8 @@ struct CellSource {
   int number = 0;
   std::string file;  // where it is written, for messages
   int line = 0;
-  Grid grid;               // a drawn cell; empty (0x0) for a derived one
-  int derived_from = -1;   // a derived cell: the number of its source, of the same size
+  Grid grid;              // a drawn cell; empty (0x0) for a derived one
+  int derived_from = -1;  // a derived cell: the number of its source, of the same size
   std::vector<Step> steps;
 };
 

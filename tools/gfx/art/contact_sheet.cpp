@@ -16,11 +16,16 @@ constexpr int kMargin = 12;
 
 // A 3x5 digit font of our own, so the sheet needs nothing but the sources.
 constexpr std::array<std::array<const char*, 5>, 10> kDigits = {{
-    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
-    {"###", "..#", "###", "#..", "###"}, {"###", "..#", ".##", "..#", "###"},
-    {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
-    {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"},
+    {"###", "#.#", "#.#", "#.#", "###"},
+    {".#.", "##.", ".#.", ".#.", "###"},
+    {"###", "..#", "###", "#..", "###"},
+    {"###", "..#", ".##", "..#", "###"},
+    {"#.#", "#.#", "###", "..#", "..#"},
+    {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"},
+    {"###", "..#", ".#.", ".#.", ".#."},
+    {"###", "#.#", "###", "#.#", "###"},
+    {"###", "#.#", "###", "..#", "###"},
 }};
 
 class Sheet {
@@ -49,8 +54,8 @@ class Sheet {
       for (int gy = 0; gy < 5; ++gy)
         for (int gx = 0; gx < 3; ++gx)
           if (glyph[static_cast<std::size_t>(gy)][gx] == '#')
-            Fill(x + (static_cast<int>(i) * 4 + gx) * kLabelScale, y + gy * kLabelScale, kLabelScale,
-                 kLabelScale, {150, 150, 160});
+            Fill(x + (static_cast<int>(i) * 4 + gx) * kLabelScale, y + gy * kLabelScale,
+                 kLabelScale, kLabelScale, {150, 150, 160});
     }
   }
 
@@ -58,7 +63,8 @@ class Sheet {
   void Blit(const Picture& atlas, int sx, int sy, int w, int h, int x, int y, int scale = kScale) {
     for (int cy = 0; cy < h; ++cy)
       for (int cx = 0; cx < w; ++cx) {
-        const std::uint8_t* s = &atlas.rgba[static_cast<std::size_t>(((sy + cy) * atlas.width + sx + cx) * 4)];
+        const std::uint8_t* s =
+            &atlas.rgba[static_cast<std::size_t>(((sy + cy) * atlas.width + sx + cx) * 4)];
         if (s[3] == 0) continue;
         Fill(x + cx * scale, y + cy * scale, scale, scale, {s[0], s[1], s[2]});
       }
@@ -110,7 +116,8 @@ Picture DrawContactSheet(const Atlas& atlas) {
   const int samples_per_row = (width - kMargin) / (sample_w + kMargin);
   const int family_rows =
       (static_cast<int>(atlas.families.size()) + samples_per_row - 1) / samples_per_row;
-  const int height = kMargin + figure_rows * (kLabel + kFigureStep) + tile_rows * (kLabel + kTileStep) +
+  const int height = kMargin + figure_rows * (kLabel + kFigureStep) +
+                     tile_rows * (kLabel + kTileStep) +
                      family_rows * (kLabel + sample_h + kMargin) + kMargin;
   Sheet sheet(width, height);
 
@@ -143,8 +150,10 @@ Picture DrawContactSheet(const Atlas& atlas) {
 
   for (std::size_t f = 0; f < atlas.families.size(); ++f) {
     const TerrainFamily& family = atlas.families[f];
-    const int x = kMargin + static_cast<int>(f % static_cast<std::size_t>(samples_per_row)) * (sample_w + kMargin);
-    const int top = y + static_cast<int>(f / static_cast<std::size_t>(samples_per_row)) * (kLabel + sample_h + kMargin);
+    const int x = kMargin + static_cast<int>(f % static_cast<std::size_t>(samples_per_row)) *
+                                (sample_w + kMargin);
+    const int top = y + static_cast<int>(f / static_cast<std::size_t>(samples_per_row)) *
+                            (kLabel + sample_h + kMargin);
     sheet.Number(family.first_cell, x, top);
     for (std::size_t row = 0; row < kSample.size(); ++row)
       for (int col = 0; kSample[row][col] != '\0'; ++col) {

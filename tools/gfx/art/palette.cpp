@@ -31,10 +31,12 @@ Palette Palette::Parse(const TextFile& file) {
     }
     const char key = words[0][0];
     if (palette.Has(key)) {
-      throw Error(file.path, line.number, column, std::string("colour '") + key + "' is defined twice");
+      throw Error(file.path, line.number, column,
+                  std::string("colour '") + key + "' is defined twice");
     }
     if (words.size() < 2 || words[1].size() != 7 || words[1][0] != '#') {
-      throw Error(file.path, line.number, 0, std::string("colour '") + key + "' needs a value #rrggbb");
+      throw Error(file.path, line.number, 0,
+                  std::string("colour '") + key + "' needs a value #rrggbb");
     }
     Rgba rgba{0, 0, 0, 255};
     for (int k = 0; k < 3; ++k) {
@@ -48,8 +50,9 @@ Palette Palette::Parse(const TextFile& file) {
     std::string name;
     for (std::size_t w = 2; w < words.size(); ++w) name += (name.empty() ? "" : " ") + words[w];
     if (palette.colours_.size() == kMaxColours) {
-      throw Error(file.path, line.number, 0,
-                  "more than " + std::to_string(kMaxColours) + " colours: the art keeps one small palette");
+      throw Error(
+          file.path, line.number, 0,
+          "more than " + std::to_string(kMaxColours) + " colours: the art keeps one small palette");
     }
     palette.colours_.push_back({key, rgba, name});
     palette.index_[static_cast<std::size_t>(key)] = static_cast<int>(palette.colours_.size());

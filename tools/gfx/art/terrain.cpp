@@ -9,10 +9,21 @@
 
 namespace wander::art {
 
-const std::array<const char*, kPieceCount> kPieceNames = {
-    "top-left",   "top",        "top-right",  "left",       "fill",
-    "right",      "bottom-left", "bottom",    "bottom-right", "inner-top-left",
-    "inner-top-right", "inner-bottom-left", "inner-bottom-right", "fill-variant", "single"};
+const std::array<const char*, kPieceCount> kPieceNames = {"top-left",
+                                                          "top",
+                                                          "top-right",
+                                                          "left",
+                                                          "fill",
+                                                          "right",
+                                                          "bottom-left",
+                                                          "bottom",
+                                                          "bottom-right",
+                                                          "inner-top-left",
+                                                          "inner-top-right",
+                                                          "inner-bottom-left",
+                                                          "inner-bottom-right",
+                                                          "fill-variant",
+                                                          "single"};
 
 namespace {
 
@@ -30,8 +41,8 @@ Grid ReadRows(const TextFile& file, std::size_t& i, int columns, int rows, bool 
   const int header = file.lines[i].number;
   for (int y = 0; y < rows; ++y) {
     if (i + 1 >= file.lines.size()) {
-      throw Error(file.path, header, 0, what + " has " + std::to_string(y) + " rows; it needs " +
-                                            std::to_string(rows));
+      throw Error(file.path, header, 0,
+                  what + " has " + std::to_string(y) + " rows; it needs " + std::to_string(rows));
     }
     const Line& row = file.lines[++i];
     if (static_cast<int>(row.text.size()) != columns) {
@@ -102,7 +113,9 @@ Side Lining(const Neighbours& n, int x, int y, int reach, int& depth) {
   const int up = ray(0, -1), left = ray(-1, 0), right = ray(1, 0), down = ray(0, 1);
   int best = kFar;
   Side side = Side::kNone;
-  for (auto [d, s] : {std::pair{up, Side::kTop}, {left, Side::kLeft}, {right, Side::kRight},
+  for (auto [d, s] : {std::pair{up, Side::kTop},
+                      {left, Side::kLeft},
+                      {right, Side::kRight},
                       {down, Side::kBottom}}) {
     if (d < best) {
       best = d;
@@ -142,8 +155,11 @@ std::vector<TerrainFamily> ParseTerrain(const TextFile& file, const Palette& pal
   auto finish = [&]() {
     if (families.empty()) return;
     TerrainFamily& f = families.back();
-    const char* missing = !has_fill ? "fill" : !has_top ? "top" : !has_left ? "left"
-                                                 : !has_bottom ? "bottom" : nullptr;
+    const char* missing = !has_fill     ? "fill"
+                          : !has_top    ? "top"
+                          : !has_left   ? "left"
+                          : !has_bottom ? "bottom"
+                                        : nullptr;
     if (missing != nullptr) {
       throw Error(file.path, f.line, 0, "family " + f.name + " has no \"" + missing + "\" section");
     }
@@ -162,7 +178,8 @@ std::vector<TerrainFamily> ParseTerrain(const TextFile& file, const Palette& pal
       f.line = line.number;
       if (words.size() < 3 || !ParseNumber(words[2], f.first_cell) ||
           (words.size() == 4 && words[3] != "round") || words.size() > 4) {
-        throw Error(file.path, line.number, 0, "expected \"family NAME FIRST-CELL\", then \"round\" or nothing");
+        throw Error(file.path, line.number, 0,
+                    "expected \"family NAME FIRST-CELL\", then \"round\" or nothing");
       }
       f.name = words[1];
       f.round = words.size() == 4;
@@ -171,19 +188,23 @@ std::vector<TerrainFamily> ParseTerrain(const TextFile& file, const Palette& pal
       continue;
     }
     if (families.empty()) {
-      throw Error(file.path, line.number, 0, "expected \"family NAME FIRST-CELL\" before \"" + key + "\"");
+      throw Error(file.path, line.number, 0,
+                  "expected \"family NAME FIRST-CELL\" before \"" + key + "\"");
     }
     TerrainFamily& f = families.back();
     const std::string what = "the " + key + " of family " + f.name;
     if (key == "fill" || key == "variant") {
-      if (words.size() != 1) throw Error(file.path, line.number, 0, "\"" + key + "\" stands alone on its line");
+      if (words.size() != 1)
+        throw Error(file.path, line.number, 0, "\"" + key + "\" stands alone on its line");
       (key == "fill" ? f.fill : f.fill_variant) = ReadRows(file, i, 8, 8, false, palette, what);
       (key == "fill" ? has_fill : has_variant) = true;
     } else if (key == "top" || key == "left" || key == "right" || key == "bottom") {
       int depth = -1;
-      if (words.size() != 2 || !ParseNumber(words[1], depth) || depth < 0 || depth > kMaxBandDepth) {
-        throw Error(file.path, line.number, 0,
-                    "expected \"" + key + " DEPTH\" with a depth of 0 to " + std::to_string(kMaxBandDepth));
+      if (words.size() != 2 || !ParseNumber(words[1], depth) || depth < 0 ||
+          depth > kMaxBandDepth) {
+        throw Error(
+            file.path, line.number, 0,
+            "expected \"" + key + " DEPTH\" with a depth of 0 to " + std::to_string(kMaxBandDepth));
       }
       if (key == "left" || key == "right") {
         (key == "left" ? f.left : f.right) = ReadRows(file, i, depth, 8, true, palette, what);
@@ -217,7 +238,8 @@ Grid DrawPiece(const TerrainFamily& family, Piece piece) {
           if (depth < family.top.height) c = family.top.At(x, depth);
           break;
         case Side::kBottom:
-          if (depth < family.bottom.height) c = family.bottom.At(x, family.bottom.height - 1 - depth);
+          if (depth < family.bottom.height)
+            c = family.bottom.At(x, family.bottom.height - 1 - depth);
           break;
         case Side::kLeft:
           if (depth < family.left.width) c = family.left.At(depth, y);

@@ -13,12 +13,21 @@ namespace wander::art {
 
 // The pieces of a family, in the order of their cells (first cell + piece).
 enum Piece {
-  kTopLeft, kTop, kTopRight,
-  kLeft, kFill, kRight,
-  kBottomLeft, kBottom, kBottomRight,
-  kInnerTopLeft, kInnerTopRight, kInnerBottomLeft, kInnerBottomRight,  // air only at that corner
-  kFillVariant,  // the fill with a detail, to break up large areas
-  kSingle,       // a lone block, open on every side
+  kTopLeft,
+  kTop,
+  kTopRight,
+  kLeft,
+  kFill,
+  kRight,
+  kBottomLeft,
+  kBottom,
+  kBottomRight,
+  kInnerTopLeft,
+  kInnerTopRight,
+  kInnerBottomLeft,
+  kInnerBottomRight,  // air only at that corner
+  kFillVariant,       // the fill with a detail, to break up large areas
+  kSingle,            // a lone block, open on every side
   kPieceCount
 };
 

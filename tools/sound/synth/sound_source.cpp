@@ -46,8 +46,8 @@ class Reader {
   void WantValues(std::size_t low, std::size_t high) const {
     const std::size_t n = line_.words.size() - 1;
     if (n < low || n > high) {
-      const std::string want = low == high ? std::to_string(low) : std::to_string(low) + " to " +
-                                                                       std::to_string(high);
+      const std::string want =
+          low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high);
       Fail("\"" + line_.words[0] + "\" wants " + want + " value" + (high == 1 ? "" : "s") +
            ", not " + std::to_string(n));
     }

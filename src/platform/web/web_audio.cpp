@@ -7,10 +7,12 @@
 namespace wander::web {
 namespace {
 
+// The page's own JavaScript: clang-format would read it as C++ and break it.
+// clang-format off
 // Module.audioContext is made by the page at the player's first key or click.
 EM_JS(void, QueueFrames, (const std::int16_t* frames, int count), {
   var context = Module['audioContext'];
-  if (!context || context.state != = 'running') return;
+  if (!context || context.state !== 'running') return;
   var buffer = context.createBuffer(1, count, 48000);
   var data = buffer.getChannelData(0);
   var first = frames >> 1;
@@ -26,6 +28,7 @@ EM_JS(void, QueueFrames, (const std::int16_t* frames, int count), {
   source.start(at);
   Module['audioNext'] = at + count / 48000;
 });
+// clang-format on
 
 }  // namespace
 

@@ -10,12 +10,14 @@
 namespace wander::web {
 namespace {
 
+// The page's own JavaScript: clang-format would read it as C++ and break it.
+// clang-format off
 // Copies the picture into the <canvas> through one ImageData kept by the page.
 EM_JS(void, PutPicture, (const std::uint8_t* pixels, int width, int height), {
   var canvas = Module['canvas'];
   if (!canvas) return;
   if (!Module['wanderImage']) {
-    Module['wanderContext'] = canvas.getContext('2d', {alpha : false});
+    Module['wanderContext'] = canvas.getContext('2d', {alpha: false});
     Module['wanderImage'] = Module['wanderContext'].createImageData(width, height);
   }
   var image = Module['wanderImage'];
@@ -28,18 +30,18 @@ EM_JS(void, CallPage, (const char* hook, const char* text), {
   if (Module[name]) Module[name](text ? UTF8ToString(text) : undefined);
 });
 
-EM_JS(
-    void, TellPass,
-    (double passes, int up, int down, int left, int right, int giveup, double sound_hash), {
-      Module['passes'] = passes;
-      Module['soundHash'] = sound_hash;
-      if (passes == = 1) Module['firstPassMs'] = performance.now();  // for measuring the load
-      if (up || down || left || right || giveup) {
-        if (!Module['presses']) Module['presses'] = [];
-        Module['presses'].push(
-            {pass : passes - 1, up : up, down : down, left : left, right : right, giveup : giveup});
-      }
-    });
+EM_JS(void, TellPass,
+      (double passes, int up, int down, int left, int right, int giveup, double sound_hash), {
+  Module['passes'] = passes;
+  Module['soundHash'] = sound_hash;
+  if (passes === 1) Module['firstPassMs'] = performance.now();  // for measuring the load
+  if (up || down || left || right || giveup) {
+    if (!Module['presses']) Module['presses'] = [];
+    Module['presses'].push(
+        {pass: passes - 1, up: up, down: down, left: left, right: right, giveup: giveup});
+  }
+});
+// clang-format on
 
 EM_BOOL OnFrame(double now_ms, void* user_data) {
   auto* frame = static_cast<std::function<bool(double)>*>(user_data);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "error.h"
+#include "game/user_folders.h"
 #include "platform/atomic_write.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
@@ -134,13 +135,8 @@ std::string PrintProgress(const Progress& progress) {
 }
 
 std::string ProgressPath(bool no_config, const std::function<std::string(const char*)>& env) {
-  if (no_config || env("WANDER_NO_CONFIG") == "1") return "";
-  const std::string xdg = env("XDG_DATA_HOME");
-  // The base directory specification ignores a relative XDG_DATA_HOME.
-  if (!xdg.empty() && xdg[0] == '/') return xdg + "/wander/progress.ini";
-  const std::string home = env("HOME");
-  if (!home.empty()) return home + "/.local/share/wander/progress.ini";
-  return "";
+  if (no_config) return "";
+  return UserFilePath(env, "XDG_DATA_HOME", ".local/share", "progress.ini");
 }
 
 Progress LoadProgress(const std::string& path, const ProgressWarning& warn) {

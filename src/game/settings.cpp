@@ -8,6 +8,7 @@
 
 #include "error.h"
 #include "game/options.h"
+#include "game/user_folders.h"
 #include "platform/atomic_write.h"
 #include "platform/files.h"
 
@@ -172,12 +173,7 @@ std::string SettingsPath(const std::string& config_file, bool no_config,
                          const std::function<std::string(const char*)>& env) {
   if (no_config || env("WANDER_NO_CONFIG") == "1") return "";
   if (!config_file.empty()) return config_file;
-  const std::string xdg = env("XDG_CONFIG_HOME");
-  // The base directory specification ignores a relative XDG_CONFIG_HOME.
-  if (!xdg.empty() && xdg[0] == '/') return xdg + "/wander/settings.ini";
-  const std::string home = env("HOME");
-  if (!home.empty()) return home + "/.config/wander/settings.ini";
-  return "";
+  return UserFilePath(env, "XDG_CONFIG_HOME", ".config", "settings.ini");
 }
 
 Settings LoadSettings(const std::string& path, const SettingsWarning& warn,

@@ -34,7 +34,7 @@ if ! ls "$game_dir"/maps/*.dat >/dev/null 2>&1 || [ ! -f "$game_dir/gfx.png" ]; 
 fi
 game_dir=$(cd "$game_dir" && pwd)
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -r -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -r -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
@@ -44,7 +44,7 @@ if [[ " ${game_options[*]} " == *" --fullscreen "* ]]; then
   HOME="$work/home" openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
   for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
   done
 fi

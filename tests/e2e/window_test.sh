@@ -23,7 +23,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL ($case_name): $*" >&2
-  for log in stderr check.log xvfb.log; do
+  for log in stderr check.log xvfb.log wm.log; do
     [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; } >&2
   done
   exit 1
@@ -41,7 +41,9 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config"
 start_wm() {
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  # openbox names itself on the root window before it is ready to manage windows: a window
+  # mapped in between is never shown. Its client list comes once it has taken over the screen.
+  wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'; }
   wait_for wm_ready || fail "openbox did not start"
 }
 

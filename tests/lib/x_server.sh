@@ -13,7 +13,9 @@ wait_for() {
 }
 
 # Starts Xvfb with one screen of $xvfb_screen on a free display (-displayfd),
-# without auto-repeat (-r: a held key gives one key-down), and exports DISPLAY. Servers that
+# without auto-repeat (-r: a held key gives one key-down) and without the reset an X server
+# makes when its last client leaves (-noreset: a client connecting during that reset, the game
+# or the window manager right after a probe, is refused), and exports DISPLAY. Servers that
 # tests start at the same moment can race for one display number; the loser exits at once
 # ("server already active"), so a server that ends before naming its display, or that does not
 # answer a client, is started again.
@@ -21,7 +23,7 @@ start_xvfb() {
   local log=${xvfb_log:-/dev/null} attempt deadline
   for attempt in 1 2 3 4 5; do
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "$xvfb_screen" -r -nolisten tcp 3>"$work/display" 2>>"$log" &
+    Xvfb -displayfd 3 -screen 0 "$xvfb_screen" -r -noreset -nolisten tcp 3>"$work/display" 2>>"$log" &
     xvfb_pid=$!
     deadline=$((SECONDS + bound))
     until [ -s "$work/display" ]; do

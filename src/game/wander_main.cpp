@@ -169,8 +169,9 @@ int RunGame(const wander::Options& options) {
   wander::Mixer mixer;
   mixer.SetVolume(settings.volume);
   mixer.SetMuted(settings.mute || options.mute);
-  wander::SdlAudio audio(mixer);
+  // The clips outlive the audio device: its callback may mix them until the device is closed.
   wander::SoundBank sounds;
+  wander::SdlAudio audio(mixer);
   if (audio.open()) {
     sounds = wander::LoadSoundBank("sounds", [&](const std::string& stored) {
       std::vector<std::uint8_t> bytes;

@@ -31,6 +31,7 @@ fail() {
 # wait_for and start_xvfb, shared with the other window tests.
 xvfb_screen=1024x768x24 xvfb_log=$work/xvfb.log
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/game_process.sh"
 
 # Our own HOME, settings and progress; no sound device.
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
@@ -38,37 +39,9 @@ export SDL_AUDIODRIVER=dummy
 
 # Starts the game in the fixture folder with "$@"; its exit status lands in $work/status.
 start_game() {
-  rm -f "$work/status" "$work/pid" "$work/summary.txt"
-  (
-    cd "$work/game"
-    env SDL_VIDEODRIVER=x11 WANDER_SUMMARY_LOG="$work/summary.txt" $game_env "$wander" "$@" \
-      2>"$work/stderr" &
-    echo $! >"$work/pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$work/status"
-  ) &
-  wait_for test -s "$work/pid" || fail "the game did not start"
-  game_pid=$(cat "$work/pid")
-}
-
-window_shown() {
-  [ -s "$work/status" ] && fail "the game ended early, status $(cat "$work/status")"
-  wid=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
-  [ -n "$wid" ]
-}
-
-find_window() {
-  wait_for window_shown || fail "no window appeared"
-  timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
-}
-
-expect_exit() {
-  wait_for test -s "$work/status" || fail "the game did not end"
-  local status
-  status=$(cat "$work/status")
-  game_pid=""
-  [ "$status" = "$1" ] || fail "exit status $status, expected $1"
+  rm -f "$work/summary.txt"
+  launch_game env -C "$work/game" SDL_VIDEODRIVER=x11 WANDER_SUMMARY_LOG="$work/summary.txt" \
+    $game_env "$wander" "$@"
 }
 
 quit() { xdotool keydown Escape; expect_exit 0; xdotool keyup Escape; }

@@ -32,6 +32,7 @@ fail() {
 # wait_for and start_xvfb: a screen large enough for the fullscreen cases.
 xvfb_screen=1280x800x24 xvfb_log=$work/xvfb.log
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/game_process.sh"
 
 # The sound goes nowhere unless a case asks for a driver; HOME and the settings are our own.
 audio_driver=dummy game_args=()
@@ -54,37 +55,9 @@ printf '[game]\npause_on_focus_loss = off\n' >"$work/settings.ini"
 # Starts the game in the fixture folder; its exit status lands in $work/status. GAME_ENV holds
 # extra VAR=VALUE words for its environment.
 start_game() {
-  (
-    cd "$work/game"
-    env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="$audio_driver" SDL_DISKAUDIOFILE="$work/audio.raw" \
-      ${GAME_ENV:-} "$wander" --config "$work/settings.ini" ${game_args[@]+"${game_args[@]}"} \
-      2>"$work/stderr" &
-    echo $! >"$work/pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$work/status"
-  ) &
-  wait_for test -s "$work/pid" || fail "the game did not start"
-  game_pid=$(cat "$work/pid")
-}
-
-window_shown() {
-  [ -s "$work/status" ] && fail "the game ended early, status $(cat "$work/status")"
-  wid=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
-  [ -n "$wid" ]
-}
-
-find_window() {
-  wait_for window_shown || fail "no window appeared"
-  timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
-}
-
-expect_exit() {
-  wait_for test -s "$work/status" || fail "the game did not end"
-  local status
-  status=$(cat "$work/status")
-  game_pid=""
-  [ "$status" = "$1" ] || fail "exit status $status, expected $1"
+  launch_game env -C "$work/game" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="$audio_driver" \
+    SDL_DISKAUDIOFILE="$work/audio.raw" ${GAME_ENV:-} "$wander" --config "$work/settings.ini" \
+    ${game_args[@]+"${game_args[@]}"}
 }
 
 # shot_shows WHAT [FACTOR X Y]: the window shows the first frame (or no prompt), placed so.

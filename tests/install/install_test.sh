@@ -28,6 +28,7 @@ fail() {
 # wait_for and start_xvfb.
 xvfb_screen=1024x768x24
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/game_process.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed"
@@ -37,33 +38,11 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 
 # Starts the installed game with "$@"; its exit status lands in $work/status.
-start_game() {
-  (
-    SDL_VIDEODRIVER=x11 "$wander" "$@" 2>"$work/stderr" &
-    echo $! >"$work/pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$work/status"
-  ) &
-  wait_for test -s "$work/pid" || fail "the game did not start"
-  game_pid=$(cat "$work/pid")
-}
-
-window_shown() {
-  [ -s "$work/status" ] && fail "the game ended early, status $(cat "$work/status")"
-  wid=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
-  [ -n "$wid" ]
-}
+start_game() { launch_game env SDL_VIDEODRIVER=x11 "$wander" "$@"; }
 
 shot_shows_level() {
   /usr/bin/import -window "$wid" "png:$work/shot.png" 2>/dev/null &&
     "$tool" check "$work/shot.png" "$data" prompt "$1" 2>"$work/check.log"
-}
-
-expect_exit() {
-  wait_for test -s "$work/status" || fail "the game did not end"
-  game_pid=""
-  [ "$(cat "$work/status")" = "$1" ] || fail "exit status $(cat "$work/status"), expected $1"
 }
 
 # Runs the installed game without a display; its status in $status.

@@ -10,12 +10,13 @@ struct Alias {
   std::string_view kind;  // the canonical name it stands for
 };
 // Short names for the first kind of a family: a spike points at the figure it kills.
-constexpr std::array<Alias, 6> kAliases = {{{"spike-up", "hazard-floor-1"},
+constexpr std::array<Alias, 7> kAliases = {{{"spike-up", "hazard-floor-1"},
                                             {"spike-right", "hazard-left-wall-1"},
                                             {"spike-left", "hazard-right-wall-1"},
                                             {"spike-down", "hazard-ceiling-1"},
                                             {"brick", "brick-fill"},
-                                            {"deco-1", "air"}}};
+                                            {"deco-1", "air"},
+                                            {"sign", "sign-down"}}};
 
 // The art draws the solid scenery as four terrain families of fifteen pieces each, in this
 // order, so "stone-top" names the second piece of the stone family (docs/art.md).
@@ -37,8 +38,8 @@ constexpr std::array<std::string_view, 15> kPieces = {"top-left",
                                                       "single"};
 // Decoration by what the art shows, from the air cell on.
 constexpr std::array<std::string_view, 16> kDecorations = {
-    "air",        "grass-tuft",  "flowers",        "mushroom",     "pebbles", "fence",
-    "sign",       "vine",        "chain",          "torch",        "window",  "star",
+    "air",        "grass-tuft",  "flowers",        "mushroom",     "pebbles", "sign-spin",
+    "sign-down",  "vine",        "chain",          "torch",        "window",  "star",
     "cloud-left", "cloud-right", "backdrop-brick", "backdrop-rock"};
 
 constexpr std::int32_t kFirstSolid = FirstKindOf(Role::kSolid);

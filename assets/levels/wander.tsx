@@ -315,420 +315,420 @@
  <tile id="39" type="solid">
   <properties>
    <property name="kind" type="int" value="39"/>
-   <property name="name" value="solid-1"/>
+   <property name="name" value="grass-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="40" type="solid">
   <properties>
    <property name="kind" type="int" value="40"/>
-   <property name="name" value="solid-2"/>
+   <property name="name" value="grass-top"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="41" type="solid">
   <properties>
    <property name="kind" type="int" value="41"/>
-   <property name="name" value="solid-3"/>
+   <property name="name" value="grass-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="42" type="solid">
   <properties>
    <property name="kind" type="int" value="42"/>
-   <property name="name" value="solid-4"/>
+   <property name="name" value="grass-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="43" type="solid">
   <properties>
    <property name="kind" type="int" value="43"/>
-   <property name="name" value="solid-5"/>
+   <property name="name" value="grass-fill"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="44" type="solid">
   <properties>
    <property name="kind" type="int" value="44"/>
-   <property name="name" value="solid-6"/>
+   <property name="name" value="grass-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="45" type="solid">
   <properties>
    <property name="kind" type="int" value="45"/>
-   <property name="name" value="solid-7"/>
+   <property name="name" value="grass-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="46" type="solid">
   <properties>
    <property name="kind" type="int" value="46"/>
-   <property name="name" value="solid-8"/>
+   <property name="name" value="grass-bottom"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="47" type="solid">
   <properties>
    <property name="kind" type="int" value="47"/>
-   <property name="name" value="solid-9"/>
+   <property name="name" value="grass-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="48" type="solid">
   <properties>
    <property name="kind" type="int" value="48"/>
-   <property name="name" value="solid-10"/>
+   <property name="name" value="grass-inner-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="49" type="solid">
   <properties>
    <property name="kind" type="int" value="49"/>
-   <property name="name" value="solid-11"/>
+   <property name="name" value="grass-inner-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="50" type="solid">
   <properties>
    <property name="kind" type="int" value="50"/>
-   <property name="name" value="solid-12"/>
+   <property name="name" value="grass-inner-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="51" type="solid">
   <properties>
    <property name="kind" type="int" value="51"/>
-   <property name="name" value="solid-13"/>
+   <property name="name" value="grass-inner-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="52" type="solid">
   <properties>
    <property name="kind" type="int" value="52"/>
-   <property name="name" value="solid-14"/>
+   <property name="name" value="grass-fill-variant"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="53" type="solid">
   <properties>
    <property name="kind" type="int" value="53"/>
-   <property name="name" value="solid-15"/>
+   <property name="name" value="grass-single"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="54" type="solid">
   <properties>
    <property name="kind" type="int" value="54"/>
-   <property name="name" value="solid-16"/>
+   <property name="name" value="stone-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="55" type="solid">
   <properties>
    <property name="kind" type="int" value="55"/>
-   <property name="name" value="solid-17"/>
+   <property name="name" value="stone-top"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="56" type="solid">
   <properties>
    <property name="kind" type="int" value="56"/>
-   <property name="name" value="solid-18"/>
+   <property name="name" value="stone-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="57" type="solid">
   <properties>
    <property name="kind" type="int" value="57"/>
-   <property name="name" value="solid-19"/>
+   <property name="name" value="stone-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="58" type="solid">
   <properties>
    <property name="kind" type="int" value="58"/>
-   <property name="name" value="solid-20"/>
+   <property name="name" value="stone-fill"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="59" type="solid">
   <properties>
    <property name="kind" type="int" value="59"/>
-   <property name="name" value="solid-21"/>
+   <property name="name" value="stone-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="60" type="solid">
   <properties>
    <property name="kind" type="int" value="60"/>
-   <property name="name" value="solid-22"/>
+   <property name="name" value="stone-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="61" type="solid">
   <properties>
    <property name="kind" type="int" value="61"/>
-   <property name="name" value="solid-23"/>
+   <property name="name" value="stone-bottom"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="62" type="solid">
   <properties>
    <property name="kind" type="int" value="62"/>
-   <property name="name" value="solid-24"/>
+   <property name="name" value="stone-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="63" type="solid">
   <properties>
    <property name="kind" type="int" value="63"/>
-   <property name="name" value="solid-25"/>
+   <property name="name" value="stone-inner-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="64" type="solid">
   <properties>
    <property name="kind" type="int" value="64"/>
-   <property name="name" value="solid-26"/>
+   <property name="name" value="stone-inner-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="65" type="solid">
   <properties>
    <property name="kind" type="int" value="65"/>
-   <property name="name" value="solid-27"/>
+   <property name="name" value="stone-inner-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="66" type="solid">
   <properties>
    <property name="kind" type="int" value="66"/>
-   <property name="name" value="solid-28"/>
+   <property name="name" value="stone-inner-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="67" type="solid">
   <properties>
    <property name="kind" type="int" value="67"/>
-   <property name="name" value="solid-29"/>
+   <property name="name" value="stone-fill-variant"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="68" type="solid">
   <properties>
    <property name="kind" type="int" value="68"/>
-   <property name="name" value="solid-30"/>
+   <property name="name" value="stone-single"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="69" type="solid">
   <properties>
    <property name="kind" type="int" value="69"/>
-   <property name="name" value="solid-31"/>
+   <property name="name" value="brick-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="70" type="solid">
   <properties>
    <property name="kind" type="int" value="70"/>
-   <property name="name" value="solid-32"/>
+   <property name="name" value="brick-top"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="71" type="solid">
   <properties>
    <property name="kind" type="int" value="71"/>
-   <property name="name" value="solid-33"/>
+   <property name="name" value="brick-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="72" type="solid">
   <properties>
    <property name="kind" type="int" value="72"/>
-   <property name="name" value="solid-34"/>
+   <property name="name" value="brick-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="73" type="solid">
   <properties>
    <property name="kind" type="int" value="73"/>
-   <property name="name" value="solid-35"/>
+   <property name="name" value="brick-fill"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="74" type="solid">
   <properties>
    <property name="kind" type="int" value="74"/>
-   <property name="name" value="solid-36"/>
+   <property name="name" value="brick-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="75" type="solid">
   <properties>
    <property name="kind" type="int" value="75"/>
-   <property name="name" value="solid-37"/>
+   <property name="name" value="brick-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="76" type="solid">
   <properties>
    <property name="kind" type="int" value="76"/>
-   <property name="name" value="solid-38"/>
+   <property name="name" value="brick-bottom"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="77" type="solid">
   <properties>
    <property name="kind" type="int" value="77"/>
-   <property name="name" value="solid-39"/>
+   <property name="name" value="brick-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="78" type="solid">
   <properties>
    <property name="kind" type="int" value="78"/>
-   <property name="name" value="solid-40"/>
+   <property name="name" value="brick-inner-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="79" type="solid">
   <properties>
    <property name="kind" type="int" value="79"/>
-   <property name="name" value="solid-41"/>
+   <property name="name" value="brick-inner-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="80" type="solid">
   <properties>
    <property name="kind" type="int" value="80"/>
-   <property name="name" value="solid-42"/>
+   <property name="name" value="brick-inner-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="81" type="solid">
   <properties>
    <property name="kind" type="int" value="81"/>
-   <property name="name" value="solid-43"/>
+   <property name="name" value="brick-inner-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="82" type="solid">
   <properties>
    <property name="kind" type="int" value="82"/>
-   <property name="name" value="solid-44"/>
+   <property name="name" value="brick-fill-variant"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="83" type="solid">
   <properties>
    <property name="kind" type="int" value="83"/>
-   <property name="name" value="solid-45"/>
+   <property name="name" value="brick-single"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="84" type="solid">
   <properties>
    <property name="kind" type="int" value="84"/>
-   <property name="name" value="solid-46"/>
+   <property name="name" value="metal-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="85" type="solid">
   <properties>
    <property name="kind" type="int" value="85"/>
-   <property name="name" value="solid-47"/>
+   <property name="name" value="metal-top"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="86" type="solid">
   <properties>
    <property name="kind" type="int" value="86"/>
-   <property name="name" value="solid-48"/>
+   <property name="name" value="metal-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="87" type="solid">
   <properties>
    <property name="kind" type="int" value="87"/>
-   <property name="name" value="solid-49"/>
+   <property name="name" value="metal-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="88" type="solid">
   <properties>
    <property name="kind" type="int" value="88"/>
-   <property name="name" value="solid-50"/>
+   <property name="name" value="metal-fill"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="89" type="solid">
   <properties>
    <property name="kind" type="int" value="89"/>
-   <property name="name" value="solid-51"/>
+   <property name="name" value="metal-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="90" type="solid">
   <properties>
    <property name="kind" type="int" value="90"/>
-   <property name="name" value="solid-52"/>
+   <property name="name" value="metal-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="91" type="solid">
   <properties>
    <property name="kind" type="int" value="91"/>
-   <property name="name" value="solid-53"/>
+   <property name="name" value="metal-bottom"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="92" type="solid">
   <properties>
    <property name="kind" type="int" value="92"/>
-   <property name="name" value="solid-54"/>
+   <property name="name" value="metal-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="93" type="solid">
   <properties>
    <property name="kind" type="int" value="93"/>
-   <property name="name" value="solid-55"/>
+   <property name="name" value="metal-inner-top-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="94" type="solid">
   <properties>
    <property name="kind" type="int" value="94"/>
-   <property name="name" value="solid-56"/>
+   <property name="name" value="metal-inner-top-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="95" type="solid">
   <properties>
    <property name="kind" type="int" value="95"/>
-   <property name="name" value="solid-57"/>
+   <property name="name" value="metal-inner-bottom-left"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="96" type="solid">
   <properties>
    <property name="kind" type="int" value="96"/>
-   <property name="name" value="solid-58"/>
+   <property name="name" value="metal-inner-bottom-right"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="97" type="solid">
   <properties>
    <property name="kind" type="int" value="97"/>
-   <property name="name" value="solid-59"/>
+   <property name="name" value="metal-fill-variant"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
  <tile id="98" type="solid">
   <properties>
    <property name="kind" type="int" value="98"/>
-   <property name="name" value="solid-60"/>
+   <property name="name" value="metal-single"/>
    <property name="solid" type="bool" value="true"/>
   </properties>
  </tile>
@@ -741,91 +741,91 @@
  <tile id="100" type="decoration">
   <properties>
    <property name="kind" type="int" value="100"/>
-   <property name="name" value="deco-2"/>
+   <property name="name" value="grass-tuft"/>
   </properties>
  </tile>
  <tile id="101" type="decoration">
   <properties>
    <property name="kind" type="int" value="101"/>
-   <property name="name" value="deco-3"/>
+   <property name="name" value="flowers"/>
   </properties>
  </tile>
  <tile id="102" type="decoration">
   <properties>
    <property name="kind" type="int" value="102"/>
-   <property name="name" value="deco-4"/>
+   <property name="name" value="mushroom"/>
   </properties>
  </tile>
  <tile id="103" type="decoration">
   <properties>
    <property name="kind" type="int" value="103"/>
-   <property name="name" value="deco-5"/>
+   <property name="name" value="pebbles"/>
   </properties>
  </tile>
  <tile id="104" type="decoration">
   <properties>
    <property name="kind" type="int" value="104"/>
-   <property name="name" value="deco-6"/>
+   <property name="name" value="sign-spin"/>
   </properties>
  </tile>
  <tile id="105" type="decoration">
   <properties>
    <property name="kind" type="int" value="105"/>
-   <property name="name" value="deco-7"/>
+   <property name="name" value="sign-down"/>
   </properties>
  </tile>
  <tile id="106" type="decoration">
   <properties>
    <property name="kind" type="int" value="106"/>
-   <property name="name" value="deco-8"/>
+   <property name="name" value="vine"/>
   </properties>
  </tile>
  <tile id="107" type="decoration">
   <properties>
    <property name="kind" type="int" value="107"/>
-   <property name="name" value="deco-9"/>
+   <property name="name" value="chain"/>
   </properties>
  </tile>
  <tile id="108" type="decoration">
   <properties>
    <property name="kind" type="int" value="108"/>
-   <property name="name" value="deco-10"/>
+   <property name="name" value="torch"/>
   </properties>
  </tile>
  <tile id="109" type="decoration">
   <properties>
    <property name="kind" type="int" value="109"/>
-   <property name="name" value="deco-11"/>
+   <property name="name" value="window"/>
   </properties>
  </tile>
  <tile id="110" type="decoration">
   <properties>
    <property name="kind" type="int" value="110"/>
-   <property name="name" value="deco-12"/>
+   <property name="name" value="star"/>
   </properties>
  </tile>
  <tile id="111" type="decoration">
   <properties>
    <property name="kind" type="int" value="111"/>
-   <property name="name" value="deco-13"/>
+   <property name="name" value="cloud-left"/>
   </properties>
  </tile>
  <tile id="112" type="decoration">
   <properties>
    <property name="kind" type="int" value="112"/>
-   <property name="name" value="deco-14"/>
+   <property name="name" value="cloud-right"/>
   </properties>
  </tile>
  <tile id="113" type="decoration">
   <properties>
    <property name="kind" type="int" value="113"/>
-   <property name="name" value="deco-15"/>
+   <property name="name" value="backdrop-brick"/>
   </properties>
  </tile>
  <tile id="114" type="decoration">
   <properties>
    <property name="kind" type="int" value="114"/>
-   <property name="name" value="deco-16"/>
+   <property name="name" value="backdrop-rock"/>
   </properties>
  </tile>
  <tile id="115" type="unused">

@@ -43,6 +43,7 @@ constexpr std::array<std::string_view, 16> kDecorations = {
     "cloud-left", "cloud-right", "backdrop-brick", "backdrop-rock"};
 
 constexpr std::int32_t kFirstSolid = FirstKindOf(Role::kSolid);
+static_assert(kFamilies.size() == kTerrainFamilies && kPieces.size() == kTerrainPieces);
 static_assert(RoleOf(kFirstSolid + kFamilies.size() * kPieces.size() - 1) == Role::kSolid &&
                   RoleOf(kFirstSolid + kFamilies.size() * kPieces.size()) != Role::kSolid,
               "the terrain families cover the solid scenery exactly");
@@ -81,6 +82,15 @@ std::optional<std::int32_t> CanonicalKind(std::string_view name) {
 
 std::string KindName(std::int32_t kind) {
   const TileKind& k = KindOf(kind);
+  // Terrain and decoration by what the art draws: "stone-top" says more than "solid-17".
+  if (k.role == Role::kSolid) {
+    const auto piece = static_cast<std::size_t>(kind - kFirstSolid);
+    return std::string(kFamilies[piece / kPieces.size()]) + "-" +
+           std::string(kPieces[piece % kPieces.size()]);
+  }
+  if (k.role == Role::kDecoration) {
+    return std::string(kDecorations[static_cast<std::size_t>(kind - kKindAir)]);
+  }
   if (k.name.empty()) return std::to_string(kind);
   std::string name(k.name);
   if (k.number != 0) name += std::to_string(k.number);
@@ -112,6 +122,13 @@ std::optional<std::int32_t> KindFromName(std::string_view name) {
     if (kDecorations[d] == name) return kKindAir + static_cast<std::int32_t>(d);
   }
   return std::nullopt;
+}
+
+std::int32_t TerrainFamilyFromName(std::string_view name) {
+  for (std::size_t f = 0; f < kFamilies.size(); ++f) {
+    if (kFamilies[f] == name) return static_cast<std::int32_t>(f);
+  }
+  return -1;
 }
 
 bool ActsOnlyInFront(std::int32_t kind) {

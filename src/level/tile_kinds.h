@@ -195,10 +195,27 @@ constexpr bool SomeKindDraws(std::int32_t cell) {
   return false;
 }
 
-// The canonical name of a kind 0..255: "coin", "solid-7", ... or its number for 115..255.
+// The canonical name of a kind 0..255: "coin", "hazard-floor-2", a terrain piece such as
+// "grass-bottom" (also "solid-8"), a decoration such as "vine" (also "deco-8"), or its number for
+// 115..255.
 std::string KindName(std::int32_t kind);
 // The kind of a name or of a decimal number 0..255 (aliases such as "spike-up" included).
 std::optional<std::int32_t> KindFromName(std::string_view name);
+
+// The terrain families of the solid scenery (grass, stone, brick, metal: docs/art.md), each of
+// fifteen pieces in the art's order.
+inline constexpr std::int32_t kTerrainFamilies = 4;
+inline constexpr std::int32_t kTerrainPieces = 15;
+// The kind of a family's piece.
+constexpr std::int32_t TerrainKind(std::int32_t family, std::int32_t piece) {
+  return FirstKindOf(Role::kSolid) + family * kTerrainPieces + piece;
+}
+// The family of a terrain kind, or -1 for every other kind.
+constexpr std::int32_t TerrainFamilyOf(std::int32_t kind) {
+  return RoleOf(kind) == Role::kSolid ? (kind - FirstKindOf(Role::kSolid)) / kTerrainPieces : -1;
+}
+// The family of a name ("grass", "stone", "brick", "metal"), or -1.
+std::int32_t TerrainFamilyFromName(std::string_view name);
 
 // Kinds that the game finds, collects or feels only in the front grid: spawn marker, exit,
 // coin, extra life, checkpoint, hazards and switches. In the back grid they are only drawn.

@@ -75,11 +75,22 @@ TEST(TileKinds, EveryKindsNameReadsBackAsTheKind) {
   for (std::int32_t kind = 0; kind < 256; ++kind) {
     EXPECT_EQ(KindFromName(KindName(kind)), kind) << KindName(kind);
   }
-  const std::pair<std::int32_t, const char*> names[] = {
-      {0, "spawn"},    {13, "hazard-floor-1"}, {38, "layer-block-5"},
-      {39, "solid-1"}, {98, "solid-60"},       {99, "air"},
-      {100, "deco-2"}, {114, "deco-16"},       {115, "115"}};
+  const std::pair<std::int32_t, const char*> names[] = {{0, "spawn"},
+                                                        {13, "hazard-floor-1"},
+                                                        {38, "layer-block-5"},
+                                                        {39, "grass-top-left"},
+                                                        {66, "stone-inner-bottom-right"},
+                                                        {73, "brick-fill"},
+                                                        {98, "metal-single"},
+                                                        {99, "air"},
+                                                        {100, "grass-tuft"},
+                                                        {106, "vine"},
+                                                        {114, "backdrop-rock"},
+                                                        {115, "115"}};
   for (const auto& [kind, name] : names) EXPECT_EQ(KindName(kind), name);
+  // The numbered names still read, as older level texts use them.
+  EXPECT_EQ(KindFromName("solid-28"), 66);
+  EXPECT_EQ(KindFromName("deco-8"), 106);
   for (const char* bad : {"solid-0", "solid-61", "solid-07", "hazard-floor-5", "deco-17",
                           "layer-block-", "spawn-1", "coin2"}) {
     EXPECT_EQ(KindFromName(bad), std::nullopt) << bad;

@@ -14,6 +14,12 @@ add_test(NAME level_tool.text_round_trip
                  -P ${CMAKE_SOURCE_DIR}/tests/level_tool/round_trip.cmake)
 set_tests_properties(level_tool.check_names_the_fault level_tool.check_message
                      level_tool.text_round_trip PROPERTIES LABELS level_tool TIMEOUT 60)
+add_test(NAME level_tool.map_keeps_its_properties
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
+                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt
+                 -DTILESET=${WANDER_TILESET} -DWORK=${CMAKE_BINARY_DIR}/level_tool_map_properties
+                 -P ${CMAKE_SOURCE_DIR}/tests/level_tool/map_properties.cmake)
+set_tests_properties(level_tool.map_keeps_its_properties PROPERTIES LABELS level_tool TIMEOUT 60)
 add_test(NAME level_tool.explore
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
                  -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/gate-trap.txt

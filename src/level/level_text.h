@@ -27,5 +27,16 @@ LevelData ParseLevelText(std::string_view text, const std::string& name,
 // The text of a level, with a legend made from the kinds and layers it uses. Parsing the text
 // gives back a level that WriteLevel turns into the very same bytes.
 std::string PrintLevelText(const LevelData& level);
+// The text of a level parsed from the level text `source`, as the designer wrote it: the same
+// statements in the same order, each with the comment and blank lines before it, the same keys
+// and grid rows; kinds are printed by name, and an auto key gives way to keys for the pieces it
+// chose. Parsing it gives back the same level.
+std::string ReprintLevelText(const LevelData& level, std::string_view source);
+
+// The comment at the head of a level text (its comment lines before the first statement), each
+// line without its "; "; a Tiled map keeps it as its "notes".
+std::string LevelTextHeadComment(std::string_view text);
+// A comment, line by line, as comment lines of a level text.
+std::string CommentLines(std::string_view comment);
 
 }  // namespace wander

@@ -9,6 +9,7 @@
 #include "error.h"
 #include "level/level_rules.h"
 #include "level/level_text.h"
+#include "level/level_text_autotile.h"
 #include "level/tile_kinds.h"
 #include "platform/text_lines.h"
 
@@ -16,6 +17,7 @@ namespace wander {
 namespace {
 
 constexpr int kMaxCellWidth = 4;
+constexpr std::int32_t kFillPiece = 4;  // an auto cell's piece until its own is chosen
 
 struct Word {
   std::string_view text;
@@ -28,7 +30,8 @@ struct Key {
   std::optional<std::int32_t> kind;  // none: an empty front cell
   std::int64_t layer = 0;
   int line = 0;
-  int layer_column = 0;  // where the layer number stands, for a fault found later
+  int layer_column = 0;    // where the layer number stands, for a fault found later
+  bool automatic = false;  // a terrain family whose pieces are chosen cell by cell
 };
 
 struct Grid {
@@ -224,6 +227,10 @@ class TextParser {
     entry.line = line.number;
     if (words[2].text != "none") {
       entry.kind = KindFromName(words[2].text);
+      if (const std::int32_t family = AutoFamily(words[2].text); family >= 0) {
+        entry.kind = TerrainKind(family, kFillPiece);
+        entry.automatic = true;
+      }
       if (!entry.kind) {
         Fail(line.number, words[2].column,
              "unknown tile kind " + Quoted(words[2].text) + " (a name or a number 0..255)");
@@ -236,6 +243,13 @@ class TextParser {
       entry.layer_column = words[4].column;
     }
     keys_.emplace(std::string(key.text), entry);
+  }
+
+  // "grass-auto" and the like: the family whose pieces are chosen for each cell, or -1.
+  static std::int32_t AutoFamily(std::string_view name) {
+    constexpr std::string_view kSuffix = "-auto";
+    if (!name.ends_with(kSuffix)) return -1;
+    return TerrainFamilyFromName(name.substr(0, name.size() - kSuffix.size()));
   }
 
   void AddFlag(const Line& line, const std::vector<Word>& words) {
@@ -327,6 +341,7 @@ class TextParser {
     }
     const std::size_t line_length = static_cast<std::size_t>(width_) * cell_width_;
     TileGrid& tiles = back ? level.backmap : level.frontmap;
+    std::vector<AutoCell> auto_cells;
     for (std::int32_t r = 0; r < height_; ++r) {
       const Line& row = grid.rows[static_cast<std::size_t>(r)];
       if (row.text.size() != line_length) {
@@ -354,8 +369,10 @@ class TextParser {
                *fault + " (key defined on line " + std::to_string(key.line) + ")");
         }
         tiles.Place(c, r).Set(*key.kind, static_cast<std::size_t>(key.layer), 0);
+        if (key.automatic) auto_cells.push_back({c, r});
       }
     }
+    AutoTile(tiles, auto_cells);
   }
 
   void ApplyFlags(LevelData& level) {

@@ -21,7 +21,10 @@ int Build(const Args& args) {
 
 int Text(const Args& args) {
   const LevelSource source = ReadSource(args[0]);
-  const std::string text = PrintLevelText(source.level);
+  // A text keeps its own statements and comments; a map's notes become the head comment.
+  const std::string text = source.is_text
+                               ? ReprintLevelText(source.level, source.Text())
+                               : CommentLines(source.Notes()) + PrintLevelText(source.level);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
@@ -29,7 +32,11 @@ int Text(const Args& args) {
 int Tiled(const Args& args) {
   const LevelSource source = ReadSource(args[0]);
   const std::string tileset = args.size() > 2 ? args[2] : "wander.tsx";
-  WriteFileAtomically(args[1], PrintTiledMap(source.level, tileset));
+  // A map's other properties go on to the new map; a text's head comment becomes its notes.
+  std::vector<MapProperty> properties = source.properties;
+  if (source.is_text && !source.Notes().empty())
+    properties.push_back(NotesProperty(source.Notes()));
+  WriteFileAtomically(args[1], PrintTiledMap(source.level, tileset, properties));
   return 0;
 }
 

@@ -27,20 +27,23 @@ std::string LevelSource::CellPosition(bool front, std::int32_t column, std::int3
   return std::to_string(offset);
 }
 
+std::string LevelSource::Notes() const {
+  if (is_text) return LevelTextHeadComment(Text());
+  return NotesOf(properties).value_or("");
+}
+
 LevelSource ReadSource(const std::string& path) {
   LevelSource source;
   source.path = path;
   source.is_text = path.ends_with(".txt");
   source.is_map = path.ends_with(".tmj");
   if (source.is_map) {
-    source.level = ReadTiledMap(path);
+    source.level = ReadTiledMap(path, &source.properties);
     return source;
   }
   source.bytes = ReadFile(path);
   if (source.is_text) {
-    const std::string_view text(reinterpret_cast<const char*>(source.bytes.data()),
-                                source.bytes.size());
-    source.level = ParseLevelText(text, path, &source.layout);
+    source.level = ParseLevelText(source.Text(), path, &source.layout);
   } else {
     source.level = ParseLevel(source.bytes, path);
   }

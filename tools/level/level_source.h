@@ -6,6 +6,7 @@
 
 #include "level/level_file.h"
 #include "level/level_text.h"
+#include "tiled_map.h"
 
 namespace wander::level_tool {
 
@@ -14,8 +15,15 @@ struct LevelSource {
   bool is_text = false;
   bool is_map = false;  // a Tiled map (.tmj)
   LevelData level;
-  LevelTextLayout layout;           // for a text
-  std::vector<std::uint8_t> bytes;  // for a level file
+  LevelTextLayout layout;               // for a text
+  std::vector<std::uint8_t> bytes;      // for a level file, and a text's own bytes
+  std::vector<MapProperty> properties;  // a map's properties that are no part of the level
+
+  std::string_view Text() const {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  }
+  // What the designer wrote about the level: a map's "notes", a text's head comment.
+  std::string Notes() const;
 
   // "LINE:COLUMN" in a text, the byte offset of the cell's tile in a level file, "LAYER,
   // column C, row R" in a Tiled map.

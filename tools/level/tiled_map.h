@@ -4,16 +4,32 @@
 // A back cell is painted in exactly one group's "back", a front cell in at most one group's
 // "front". Tile ids are the kinds of the wander tileset. Map properties keep what else a level
 // file can hold: "front-flags" ("COLUMN,ROW:FLAG ...") and "trailing" (hexadecimal bytes).
+// Any other map property ("notes", say) means nothing to the game; the tool carries it from
+// map to map.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "level/level_file.h"
 
 namespace wander::level_tool {
 
+// A map property that is no part of the level, kept as it stands.
+struct MapProperty {
+  std::string name;
+  std::string json;  // the whole property object, as the map is written
+};
+
 // Reads a map and the tileset it names (relative to the map's folder); throws
-// wander::Error("FILE", "where: what") on every fault, before anything is written.
-LevelData ReadTiledMap(const std::string& path);
+// wander::Error("FILE", "where: what") on every fault, before anything is written. The map's
+// other properties go to `others` when given.
+LevelData ReadTiledMap(const std::string& path, std::vector<MapProperty>* others = nullptr);
 // The map of a level; `tileset` is the tileset's path relative to the map's folder.
-std::string PrintTiledMap(const LevelData& level, const std::string& tileset);
+std::string PrintTiledMap(const LevelData& level, const std::string& tileset,
+                          const std::vector<MapProperty>& others = {});
+// The property "notes" with a text, as Tiled writes a string property.
+MapProperty NotesProperty(const std::string& notes);
+// The text of a "notes" string property among `properties`, or none.
+std::optional<std::string> NotesOf(const std::vector<MapProperty>& properties);
 
 }  // namespace wander::level_tool

@@ -50,7 +50,7 @@ class MapReader {
  public:
   MapReader(std::string path) : path_(std::move(path)) {}
 
-  LevelData Read() {
+  LevelData Read(std::vector<MapProperty>* others) {
     const std::vector<std::uint8_t> bytes = ReadFile(path_);
     json map;
     try {
@@ -68,7 +68,9 @@ class MapReader {
     height_ = static_cast<std::int32_t>(height);
     ReadTilesets(map);
     std::vector<Group> groups = ReadGroups(map);
-    return Assemble(map, groups);
+    LevelData level = Assemble(map, groups);
+    if (others != nullptr) *others = OtherProperties(map);
+    return level;
   }
 
  private:
@@ -285,6 +287,25 @@ class MapReader {
     return static_cast<std::int32_t>(id);
   }
 
+  // The map's properties that are no part of the level, each as it stands in the map.
+  static std::vector<MapProperty> OtherProperties(const json& map) {
+    std::vector<MapProperty> others;
+    const auto list = map.find("properties");
+    if (list == map.end()) return others;
+    for (const json& property : *list) {
+      const std::string name = property["name"].get<std::string>();
+      if (name == "front-flags" || name == "trailing") continue;
+      // Written as Tiled writes a property: its fields in order, a space after each colon.
+      std::string text = "{";
+      for (const auto& [field, value] : property.items()) {
+        if (text.size() > 1) text += ", ";
+        text += json(field).dump() + ": " + value.dump();
+      }
+      others.push_back({name, text + "}"});
+    }
+    return others;
+  }
+
   void ReadFrontFlags(const std::map<std::string, json>& properties, LevelData& level) const {
     const auto found = properties.find("front-flags");
     if (found == properties.end()) return;
@@ -404,6 +425,25 @@ class MapReader {
 
 }  // namespace
 
-LevelData ReadTiledMap(const std::string& path) { return MapReader(path).Read(); }
+LevelData ReadTiledMap(const std::string& path, std::vector<MapProperty>* others) {
+  return MapReader(path).Read(others);
+}
+
+MapProperty NotesProperty(const std::string& notes) {
+  return {"notes",
+          "{\"name\": \"notes\", \"type\": \"string\", \"value\": " + json(notes).dump() + "}"};
+}
+
+std::optional<std::string> NotesOf(const std::vector<MapProperty>& properties) {
+  for (const MapProperty& property : properties) {
+    if (property.name != "notes") continue;
+    const json parsed = json::parse(property.json);
+    const auto value = parsed.find("value");
+    if (value != parsed.end() && value->is_string() && parsed.value("type", "string") == "string") {
+      return value->get<std::string>();
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace wander::level_tool

@@ -1,5 +1,6 @@
 // Writing a Tiled map the way Tiled 1.8 saves one, with one line per map row in the layer data
 // so that a change to a level reads as a change to its rows.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -64,7 +65,8 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::string PrintTiledMap(const LevelData& level, const std::string& tileset) {
+std::string PrintTiledMap(const LevelData& level, const std::string& tileset,
+                          const std::vector<MapProperty>& others) {
   std::string layers;
   std::int32_t next_id = 1;
   for (const auto& layer : level.layers) {
@@ -81,8 +83,8 @@ std::string PrintTiledMap(const LevelData& level, const std::string& tileset) {
               "],\n" +
               "    \"type\": \"group\",\n    \"visible\": true,\n    \"x\": 0,\n    \"y\": 0\n  }";
   }
-  // Map properties, sorted by name as Tiled keeps them; only what the level has.
-  std::string properties;
+  // Map properties, sorted by name as Tiled keeps them: what the level has, and the others.
+  std::vector<MapProperty> all = others;
   if (!level.frontflags.empty()) {
     std::string flags;
     for (const OddFrontFlag& flag : level.frontflags) {
@@ -90,11 +92,17 @@ std::string PrintTiledMap(const LevelData& level, const std::string& tileset) {
       flags += std::to_string(flag.column) + "," + std::to_string(flag.row) + ":" +
                std::to_string(flag.value);
     }
-    properties += TextProperty("front-flags", flags);
+    all.push_back({"front-flags", TextProperty("front-flags", flags)});
   }
   if (!level.trailing.empty()) {
+    all.push_back({"trailing", TextProperty("trailing", Hex(level.trailing))});
+  }
+  std::stable_sort(all.begin(), all.end(),
+                   [](const MapProperty& a, const MapProperty& b) { return a.name < b.name; });
+  std::string properties;
+  for (const MapProperty& property : all) {
     if (!properties.empty()) properties += ", ";
-    properties += TextProperty("trailing", Hex(level.trailing));
+    properties += property.json;
   }
 
   std::string out = "{\n \"compressionlevel\": -1,\n";

@@ -1,6 +1,7 @@
 // The level text parser on arbitrary bytes. A text is either refused with an Error that names
 // the file and a line, or it gives a level as sound as one the binary loader gives; printing
-// that level and parsing the print gives back the very same level file.
+// that level, or printing the text again from its source, and parsing the print gives back the
+// very same level file.
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,14 @@ void LevelText(std::span<const std::uint8_t> bytes) {
     Fail("the printed text of a level parses");
   }
   Require(WriteLevel(again) == file, "the printed text gives the very same level file");
+  // Printed again from its own source, with its comments and keys, it is still that level.
+  const std::string reprinted = ReprintLevelText(level, text);
+  try {
+    again = ParseLevelText(reprinted, "reprinted.txt");
+  } catch (const Error&) {
+    Fail("the text printed again from its source parses");
+  }
+  Require(WriteLevel(again) == file, "the text printed again gives the very same level file");
 }
 
 }  // namespace wander::fuzz

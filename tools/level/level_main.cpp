@@ -26,8 +26,8 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"build", "build IN.txt|IN.tmj OUT.dat  compile a level text or Tiled map into a level file", 2,
      2, wander::level_tool::Build},
-    {"text", "text IN.dat            print the text of a level file", 1, 1,
-     wander::level_tool::Text},
+    {"text", "text IN                print the text of a level file, map or text (kinds by name)",
+     1, 1, wander::level_tool::Text},
     {"check",
      "check FILE...          check level texts (.txt), Tiled maps (.tmj) and files, warn about bad "
      "play",

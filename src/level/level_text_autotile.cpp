@@ -42,7 +42,7 @@ constexpr std::array<Diagonal, 4> kDiagonals = {{{kUpLeft, kUp, kLeft},
                                                  {kDownLeft, kDown, kLeft},
                                                  {kDownRight, kDown, kRight}}};
 
-int Cost(std::uint8_t edges, std::uint8_t same) {
+constexpr int Cost(std::uint8_t edges, std::uint8_t same) {
   int cost = 0;
   for (const std::uint8_t side : {kUp, kRight, kDown, kLeft}) {
     const bool drawn = (edges & side) != 0;
@@ -71,9 +71,7 @@ constexpr std::array<std::array<std::int8_t, 2>, 8> kOffsets = {{{0, -1},  // up
                                                                  {-1, 0},
                                                                  {-1, -1}}};
 
-}  // namespace
-
-std::int32_t ChooseTerrainPiece(std::uint8_t same) {
+constexpr std::int32_t BestPiece(std::uint8_t same) {
   std::int32_t best = 0;
   int best_cost = Cost(kEdges[0], same);
   for (std::int32_t piece = 1; piece < kTerrainPieces; ++piece) {
@@ -86,6 +84,19 @@ std::int32_t ChooseTerrainPiece(std::uint8_t same) {
   }
   return best;
 }
+
+// Every set of neighbours' piece, chosen once when the program is built.
+constexpr auto kBestPieces = [] {
+  std::array<std::int8_t, 256> pieces{};
+  for (std::size_t same = 0; same < pieces.size(); ++same) {
+    pieces[same] = static_cast<std::int8_t>(BestPiece(static_cast<std::uint8_t>(same)));
+  }
+  return pieces;
+}();
+
+}  // namespace
+
+std::int32_t ChooseTerrainPiece(std::uint8_t same) { return kBestPieces[same]; }
 
 void AutoTile(TileGrid& grid, const std::vector<AutoCell>& cells) {
   // Chosen first, written after: every choice sees the shape as written, and any piece keeps

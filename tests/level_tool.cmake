@@ -12,8 +12,14 @@ add_test(NAME level_tool.text_round_trip
                  -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt
                  -DWORK=${CMAKE_BINARY_DIR}/level_tool_round_trip
                  -P ${CMAKE_SOURCE_DIR}/tests/level_tool/round_trip.cmake)
+add_test(NAME level_tool.text_round_trip_of_auto_keys
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
+                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/auto-walls.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_tool_round_trip_auto
+                 -P ${CMAKE_SOURCE_DIR}/tests/level_tool/round_trip.cmake)
 set_tests_properties(level_tool.check_names_the_fault level_tool.check_message
-                     level_tool.text_round_trip PROPERTIES LABELS level_tool TIMEOUT 60)
+                     level_tool.text_round_trip level_tool.text_round_trip_of_auto_keys
+                     PROPERTIES LABELS level_tool TIMEOUT 60)
 add_test(NAME level_tool.map_keeps_its_properties
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
                  -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt

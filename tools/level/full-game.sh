@@ -15,7 +15,9 @@ for level in $(ls "$levels" | grep -E '^[0-9]+-.*\.(txt|tmj)$' | sort); do
              sed -n 's/.*finished at pass \([0-9]*\).*/\1/p')"
   [ -n "$done_at" ] || { echo "$name: its solution does not finish" >&2; exit 1; }
   echo "# $name: loaded at pass $start, exit at pass $((start + done_at))"
-  grep -E '^[0-9]' "$levels/$name.solution" | awk -v at="$start" '{ $1 += at; print }'
+  # A line "+N KEYS" is N passes after the line before it (after pass 0 on the first line).
+  grep -E '^[0-9+]' "$levels/$name.solution" |
+    awk -v at="$start" '{ if ($1 ~ /^\+/) pass += substr($1, 2); else pass = $1; $1 = pass + at; print }'
   start=$((start + done_at + 1))
   if [ "$level" = "$(ls "$levels" | grep -E '^[0-9]+-.*\.(txt|tmj)$' | sort | tail -1)" ]; then
     echo '# Keys do nothing on the won screen: this press only makes the run last until the exit.'

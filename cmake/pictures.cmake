@@ -5,7 +5,7 @@ set(WANDER_FULL_GAME ${CMAKE_SOURCE_DIR}/assets/levels/full-game.solution)
 set(WANDER_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/desktop/screenshots)
 # Passes of the whole game: a figure on its way through the first level, and one in the middle
 # of a double jump up the tower of the third.
-set(WANDER_SHOTS 200:level-1.png 1050:level-3.png)
+set(WANDER_SHOTS 200:level-1.png 870:level-3.png)
 
 set(shot_args "")
 set(shot_files "")
@@ -19,7 +19,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${shot_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_SCREENSHOT_DIR}
-  COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 1051 --scale 4
+  COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 871 --scale 4
           ${shot_args}
   DEPENDS wander-sim wander_levels wander_gfx_png ${WANDER_FULL_GAME}
   COMMENT "Taking the metainfo's screenshots"
@@ -31,7 +31,7 @@ add_custom_target(wander_screenshots ALL DEPENDS ${shot_files})
 set(WANDER_ANIMATION_FRAMES ${CMAKE_BINARY_DIR}/animation)
 set(frame_args "")
 set(frame_files "")
-foreach(pass RANGE 1000 1250 2)
+foreach(pass RANGE 760 1010 2)
   list(APPEND frame_args --shot ${pass}:${WANDER_ANIMATION_FRAMES}/${pass}.png)
   list(APPEND frame_files ${WANDER_ANIMATION_FRAMES}/${pass}.png)
 endforeach()
@@ -39,7 +39,7 @@ find_program(WANDER_CONVERT convert)
 add_custom_target(readme-pictures
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WANDER_ANIMATION_FRAMES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_ANIMATION_FRAMES}
-  COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 1251 --scale 2
+  COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 1011 --scale 2
           ${frame_args}
   COMMAND ${WANDER_CONVERT} -delay 4 -loop 0 ${frame_files} -layers Optimize
           ${CMAKE_SOURCE_DIR}/docs/playing.gif

@@ -2,14 +2,13 @@
 // level written with them is the level written with the pieces by hand.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "level/level_file.h"
 #include "level/level_text.h"
 #include "level/level_text_autotile.h"
 #include "level/tile_kinds.h"
+#include "level_fixture.h"
 
 namespace wander {
 namespace {
@@ -63,18 +62,10 @@ TEST(AutoTile, EachPlaceTakesItsPiece) {
   }
 }
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream file(std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/levels/" + name,
-                     std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The documented example's stone walls, each piece chosen by hand, come out the same from one
 // auto key.
 TEST(AutoTile, GivesTheLevelWrittenByHand) {
-  const std::string by_hand = ReadFixture("coin-alley.txt");
+  const std::string by_hand = ReadLevelFixture("coin-alley.txt");
   std::string automatic =
       std::regex_replace(by_hand, std::regex("key [()=\\[\\]{}_] stone-.*\n"), "");
   automatic = std::regex_replace(automatic, std::regex("[()=\\[\\]{}_](?=[^\n]*\n)"), "#");

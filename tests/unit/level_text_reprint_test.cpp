@@ -2,29 +2,19 @@
 // the kinds are named, auto keys give way to the pieces they chose, and the level is the same.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "level/level_file.h"
 #include "level/level_text.h"
+#include "level_fixture.h"
 
 namespace wander {
 namespace {
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream file(std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/levels/" + name,
-                     std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::string Reprint(const std::string& source) {
   return ReprintLevelText(ParseLevelText(source, "source.txt"), source);
 }
 
 TEST(LevelTextReprint, APlainTextComesBackAsItStands) {
-  const std::string source = ReadFixture("coin-alley.txt");
+  const std::string source = ReadLevelFixture("coin-alley.txt");
   EXPECT_EQ(Reprint(source), source);
 }
 

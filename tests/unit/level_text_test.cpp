@@ -4,27 +4,17 @@
 
 #include <algorithm>
 
-#include <fstream>
-#include <sstream>
-
 #include "error.h"
 #include "level/level_checks.h"
 #include "level/level_file.h"
 #include "level/level_text.h"
+#include "level_fixture.h"
 
 namespace wander {
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream file(std::string(WANDER_SOURCE_DIR) + "/tests/fixtures/levels/" + name,
-                     std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(LevelText, DocumentedExampleParses) {
-  const LevelData level = ParseLevelText(ReadFixture("coin-alley.txt"), "coin-alley.txt");
+  const LevelData level = ParseLevelText(ReadLevelFixture("coin-alley.txt"), "coin-alley.txt");
   EXPECT_EQ(level.mapw, 12);
   EXPECT_EQ(level.maph, 6);
   ASSERT_EQ(level.layers.size(), 2u);
@@ -88,7 +78,7 @@ TEST(LevelText, FileToTextToFileIsByteIdentical) {
 }
 
 TEST(LevelText, DocumentedExampleBuildsAndPrintsBackTheSameLevel) {
-  const LevelData level = ParseLevelText(ReadFixture("coin-alley.txt"), "coin-alley.txt");
+  const LevelData level = ParseLevelText(ReadLevelFixture("coin-alley.txt"), "coin-alley.txt");
   const std::vector<std::uint8_t> bytes = WriteLevel(level);
   EXPECT_EQ(WriteLevel(ParseLevelText(PrintLevelText(level), "printed.txt")), bytes);
   EXPECT_TRUE(FindPlayWarnings(level).empty());

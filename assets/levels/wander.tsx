@@ -1686,4 +1686,70 @@
  <tile id="265" type="frame"/>
  <tile id="266" type="frame"/>
  <tile id="267" type="frame"/>
+ <wangsets>
+  <wangset name="grass" type="corner" tile="43">
+   <wangcolor name="grass" color="#4c9a2a" tile="43" probability="1"/>
+   <wangtile tileid="39" wangid="0,0,0,1,0,0,0,0"/>
+   <wangtile tileid="40" wangid="0,0,0,1,0,1,0,0"/>
+   <wangtile tileid="41" wangid="0,0,0,0,0,1,0,0"/>
+   <wangtile tileid="42" wangid="0,1,0,1,0,0,0,0"/>
+   <wangtile tileid="43" wangid="0,1,0,1,0,1,0,1"/>
+   <wangtile tileid="44" wangid="0,0,0,0,0,1,0,1"/>
+   <wangtile tileid="45" wangid="0,1,0,0,0,0,0,0"/>
+   <wangtile tileid="46" wangid="0,1,0,0,0,0,0,1"/>
+   <wangtile tileid="47" wangid="0,0,0,0,0,0,0,1"/>
+   <wangtile tileid="48" wangid="0,1,0,1,0,1,0,0"/>
+   <wangtile tileid="49" wangid="0,0,0,1,0,1,0,1"/>
+   <wangtile tileid="50" wangid="0,1,0,1,0,0,0,1"/>
+   <wangtile tileid="51" wangid="0,1,0,0,0,1,0,1"/>
+  </wangset>
+  <wangset name="stone" type="corner" tile="58">
+   <wangcolor name="stone" color="#8a8a8a" tile="58" probability="1"/>
+   <wangtile tileid="54" wangid="0,0,0,1,0,0,0,0"/>
+   <wangtile tileid="55" wangid="0,0,0,1,0,1,0,0"/>
+   <wangtile tileid="56" wangid="0,0,0,0,0,1,0,0"/>
+   <wangtile tileid="57" wangid="0,1,0,1,0,0,0,0"/>
+   <wangtile tileid="58" wangid="0,1,0,1,0,1,0,1"/>
+   <wangtile tileid="59" wangid="0,0,0,0,0,1,0,1"/>
+   <wangtile tileid="60" wangid="0,1,0,0,0,0,0,0"/>
+   <wangtile tileid="61" wangid="0,1,0,0,0,0,0,1"/>
+   <wangtile tileid="62" wangid="0,0,0,0,0,0,0,1"/>
+   <wangtile tileid="63" wangid="0,1,0,1,0,1,0,0"/>
+   <wangtile tileid="64" wangid="0,0,0,1,0,1,0,1"/>
+   <wangtile tileid="65" wangid="0,1,0,1,0,0,0,1"/>
+   <wangtile tileid="66" wangid="0,1,0,0,0,1,0,1"/>
+  </wangset>
+  <wangset name="brick" type="corner" tile="73">
+   <wangcolor name="brick" color="#a0522d" tile="73" probability="1"/>
+   <wangtile tileid="69" wangid="0,0,0,1,0,0,0,0"/>
+   <wangtile tileid="70" wangid="0,0,0,1,0,1,0,0"/>
+   <wangtile tileid="71" wangid="0,0,0,0,0,1,0,0"/>
+   <wangtile tileid="72" wangid="0,1,0,1,0,0,0,0"/>
+   <wangtile tileid="73" wangid="0,1,0,1,0,1,0,1"/>
+   <wangtile tileid="74" wangid="0,0,0,0,0,1,0,1"/>
+   <wangtile tileid="75" wangid="0,1,0,0,0,0,0,0"/>
+   <wangtile tileid="76" wangid="0,1,0,0,0,0,0,1"/>
+   <wangtile tileid="77" wangid="0,0,0,0,0,0,0,1"/>
+   <wangtile tileid="78" wangid="0,1,0,1,0,1,0,0"/>
+   <wangtile tileid="79" wangid="0,0,0,1,0,1,0,1"/>
+   <wangtile tileid="80" wangid="0,1,0,1,0,0,0,1"/>
+   <wangtile tileid="81" wangid="0,1,0,0,0,1,0,1"/>
+  </wangset>
+  <wangset name="metal" type="corner" tile="88">
+   <wangcolor name="metal" color="#4a6a8a" tile="88" probability="1"/>
+   <wangtile tileid="84" wangid="0,0,0,1,0,0,0,0"/>
+   <wangtile tileid="85" wangid="0,0,0,1,0,1,0,0"/>
+   <wangtile tileid="86" wangid="0,0,0,0,0,1,0,0"/>
+   <wangtile tileid="87" wangid="0,1,0,1,0,0,0,0"/>
+   <wangtile tileid="88" wangid="0,1,0,1,0,1,0,1"/>
+   <wangtile tileid="89" wangid="0,0,0,0,0,1,0,1"/>
+   <wangtile tileid="90" wangid="0,1,0,0,0,0,0,0"/>
+   <wangtile tileid="91" wangid="0,1,0,0,0,0,0,1"/>
+   <wangtile tileid="92" wangid="0,0,0,0,0,0,0,1"/>
+   <wangtile tileid="93" wangid="0,1,0,1,0,1,0,0"/>
+   <wangtile tileid="94" wangid="0,0,0,1,0,1,0,1"/>
+   <wangtile tileid="95" wangid="0,1,0,1,0,0,0,1"/>
+   <wangtile tileid="96" wangid="0,1,0,0,0,1,0,1"/>
+  </wangset>
+ </wangsets>
 </tileset>

@@ -14,6 +14,7 @@
 #include "platform/cell_image.h"
 #include "platform/png.h"
 #include "tiled_kinds.h"
+#include "tileset_terrain.h"
 
 namespace wander::level_tool {
 namespace {
@@ -122,6 +123,7 @@ int Tileset(const Args& args) {
   for (int tile = kKindCount; tile < tile_count; ++tile) {
     xml += " <tile id=\"" + std::to_string(tile) + "\" type=\"frame\"/>\n";
   }
+  xml += TerrainWangSets();
   xml += "</tileset>\n";
 
   // The picture first, under a temporary name, so that a fault leaves neither file half-written.

@@ -11,22 +11,8 @@ absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 wander=$(absolute "$2") sim=$(absolute "$3") tool=$(absolute "$4")
 bound=60  # seconds any one wait may take on a loaded machine (only a failure waits so long)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/wander-replay.XXXXXX")
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  for log in stderr sim.err rec.txt summary.txt sim.out xvfb.log; do
-    [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; } >&2
-  done
-  exit 1
-}
+work_name=replay fail_logs="stderr sim.err rec.txt summary.txt sim.out xvfb.log"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/test_work.sh"
 
 # wait_for and start_xvfb, shared with the other window tests.
 xvfb_screen=1024x768x24 xvfb_log=$work/xvfb.log

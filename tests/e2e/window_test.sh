@@ -11,23 +11,8 @@ absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 wander=$(absolute "$2") tool=$(absolute "$3") closer=$(absolute "$4")
 bound=60  # seconds any one wait may take on a loaded machine (only a failure waits so long)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/wander-e2e.XXXXXX")
-xvfb_pid="" game_pid="" wm_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  for log in stderr check.log xvfb.log wm.log; do
-    [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; } >&2
-  done
-  exit 1
-}
+work_name=e2e fail_logs="stderr check.log xvfb.log wm.log"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/test_work.sh"
 
 # wait_for and start_xvfb: a screen large enough for the fullscreen cases.
 xvfb_screen=1280x800x24 xvfb_log=$work/xvfb.log

@@ -8,22 +8,8 @@ set -euo pipefail
 case_name=$1 build=$2 source=$3 tool=$4
 bound=60  # seconds any one wait may take on a loaded machine (only a failure waits so long)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/wander-install.XXXXXX")
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  for log in stdout stderr check.log install.log; do
-    [ -s "$work/$log" ] && { echo "--- $log"; cat "$work/$log"; } >&2
-  done
-  exit 1
-}
+work_name=install fail_logs="stdout stderr check.log install.log"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/test_work.sh"
 
 # wait_for and start_xvfb.
 xvfb_screen=1024x768x24

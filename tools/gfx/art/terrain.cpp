@@ -8,23 +8,6 @@
 #include "error.h"
 
 namespace wander::art {
-
-const std::array<const char*, kPieceCount> kPieceNames = {"top-left",
-                                                          "top",
-                                                          "top-right",
-                                                          "left",
-                                                          "fill",
-                                                          "right",
-                                                          "bottom-left",
-                                                          "bottom",
-                                                          "bottom-right",
-                                                          "inner-top-left",
-                                                          "inner-top-right",
-                                                          "inner-bottom-left",
-                                                          "inner-bottom-right",
-                                                          "fill-variant",
-                                                          "single"};
-
 namespace {
 
 bool ParseNumber(const std::string& word, int& value) {

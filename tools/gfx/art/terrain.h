@@ -1,7 +1,6 @@
 #pragma once
 // Terrain families: from a tileable fill and the bands that line its open edges, the fifteen
 // pieces that a level designer needs to draw clean solid terrain of any shape.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,6 @@ enum Piece {
   kSingle,            // a lone block, open on every side
   kPieceCount
 };
-
-// The short names that the art's documentation and the level text use, by piece.
-extern const std::array<const char*, kPieceCount> kPieceNames;
 
 struct TerrainFamily {
   std::string name;

@@ -1,8 +1,3 @@
-# The synthesizer's tests live in the unit test binary, which links its library for them.
-if(TARGET wander_tests AND TARGET wander_synth)
-  target_link_libraries(wander_tests PRIVATE wander_synth)
-endif()
-
 # docs/level-1.wav is the sound of level 1's solution as wander-sim renders it: the same bytes
 # on every machine, and renewed whenever a sound changes (`--target sound-sample`).
 set(WANDER_SOUND_SAMPLE_ARGS --dir ${WANDER_GAME_DIR}

@@ -7,8 +7,9 @@
 #include "error.h"
 #include "platform/files.h"
 #include "platform/wav.h"
-#include "synth/sound_source.h"
-#include "synth/synthesize.h"
+#include "sound/decimal.h"
+#include "sound/sound_source.h"
+#include "sound/synthesize.h"
 
 namespace wander::sound {
 namespace {
@@ -81,6 +82,20 @@ TEST(Synth, AFaultySourceNamesItsLine) {
     } catch (const Error& e) {
       EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
     }
+  }
+}
+
+// The sources' numbers read the same in every build, the page's too: the nearest double.
+TEST(Synth, DecimalsReadAsTheNearestDouble) {
+  EXPECT_EQ(ParseDecimal("440"), 440.0);
+  EXPECT_EQ(ParseDecimal("0.3"), 0.3);
+  EXPECT_EQ(ParseDecimal("1.335"), 1.335);
+  EXPECT_EQ(ParseDecimal("-0.25"), -0.25);
+  EXPECT_EQ(ParseDecimal("4294967295"), 4294967295.0);
+  EXPECT_EQ(ParseDecimal("12."), 12.0);
+  for (const char* bad :
+       {"", "-", ".", "1.2.3", "1e3", "0x10", "+1", "nan", "1 ", "1234567890123456"}) {
+    EXPECT_FALSE(ParseDecimal(bad).has_value()) << bad;
   }
 }
 

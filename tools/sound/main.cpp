@@ -5,8 +5,8 @@
 #include "error.h"
 #include "platform/files.h"
 #include "platform/wav.h"
-#include "synth/sound_source.h"
-#include "synth/synthesize.h"
+#include "sound/sound_source.h"
+#include "sound/synthesize.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "synth/synthesize.h"
+#include "sound/synthesize.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "synth/sound_source.h"
+#include "sound/sound_source.h"
 
 namespace wander::sound {
 

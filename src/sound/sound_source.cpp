@@ -1,11 +1,12 @@
-#include "synth/sound_source.h"
+#include "sound/sound_source.h"
 
-#include <charconv>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "error.h"
+#include "sound/decimal.h"
 
 namespace wander::sound {
 namespace {
@@ -55,11 +56,9 @@ class Reader {
   // Value i (from 1) as a number in [low, high].
   double Number(std::size_t i, double low, double high) const {
     const std::string& word = line_.words[i];
-    double value = 0.0;
-    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (fault != std::errc() || end != word.data() + word.size()) {
-      Fail("\"" + word + "\" is not a number");
-    }
+    const std::optional<double> parsed = ParseDecimal(word);
+    if (!parsed) Fail("\"" + word + "\" is not a number");
+    const double value = *parsed;
     if (!(value >= low && value <= high)) {
       std::ostringstream range;
       range << low << " to " << high;

@@ -20,6 +20,16 @@ foreach(source ${WANDER_LEVEL_SOURCES})
   list(APPEND WANDER_LEVEL_FILES ${output})
 endforeach()
 
+# The pack's names, author and licence beside the levels (src/level/level_pack.h).
+set(WANDER_PACK_INI ${WANDER_GAME_DIR}/pack.ini)
+add_custom_command(
+  OUTPUT ${WANDER_PACK_INI}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/levels/pack.ini ${WANDER_PACK_INI}
+  DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/pack.ini
+  COMMENT "Copying the pack's pack.ini"
+  VERBATIM)
+list(APPEND WANDER_LEVEL_FILES ${WANDER_PACK_INI})
+
 # A level renamed or removed in assets/levels must not linger in the game's level list.
 add_custom_target(wander_levels ALL
   COMMAND ${CMAKE_COMMAND} -DMAPS_DIR=${WANDER_GAME_DIR}/maps "-DKEEP=${WANDER_LEVEL_FILES}"

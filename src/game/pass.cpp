@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "flow/engine.h"
+#include "level/level_pack.h"
 #include "render/frame.h"
 
 namespace wander {
@@ -10,7 +11,7 @@ void LoadMaps(World& world, const LevelStore& store) {
   world.maps.clear();
   for (const std::string& name : store.MapNames()) {
     // Case-sensitive, and a name of the four characters alone is a level too.
-    if (name.ends_with(".dat")) {
+    if (IsLevelFileName(name)) {
       world.maps.push_back("maps\\" + name);
     }
   }

@@ -30,6 +30,7 @@
 #include "game/sound_bank.h"
 #include "game/summary_line.h"
 #include "level/folder_store.h"
+#include "level/level_pack.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/files.h"
@@ -118,6 +119,8 @@ int RunGame(const wander::Options& options) {
   const wander::FolderStore store(game_dir);
   wander::World world;
   wander::LoadMaps(world, store);
+  // A pack.ini with a bad line ends the game at once, naming the line.
+  wander::ReadPack(store);
   world.gamestate = wander::kNewGame;
 
   // A replay plays its script's keys from its own start; the keyboard only quits, mutes and

@@ -1,5 +1,8 @@
 #include "level/folder_store.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/files.h"
 
 namespace wander {
@@ -15,5 +18,10 @@ std::string FolderStore::NameOf(const std::string& stored) const {
 }
 
 std::string FolderStore::MapsName() const { return dir_ + "/maps"; }
+
+bool FolderStore::Holds(const std::string& stored) const {
+  std::error_code ec;
+  return std::filesystem::exists(NameOf(stored), ec);
+}
 
 }  // namespace wander

@@ -14,6 +14,7 @@ class FolderStore : public LevelStore {
   std::vector<std::uint8_t> Read(const std::string& stored) const override;
   std::string NameOf(const std::string& stored) const override;
   std::string MapsName() const override;
+  bool Holds(const std::string& stored) const override;
 
   const std::string& dir() const { return dir_; }
 

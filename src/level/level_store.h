@@ -24,6 +24,8 @@ class LevelStore {
   virtual std::string NameOf(const std::string& stored) const = 0;
   // The maps folder as messages name it.
   virtual std::string MapsName() const = 0;
+  // Whether there is a file at a stored path (a store's optional files: pack.ini, sounds).
+  virtual bool Holds(const std::string& stored) const = 0;
 
   std::vector<std::uint8_t> ReadGfx() const { return Read(kGfxFile); }
   std::string GfxName() const { return NameOf(kGfxFile); }

@@ -49,4 +49,6 @@ std::string MemoryStore::NameOf(const std::string& stored) const {
 
 std::string MemoryStore::MapsName() const { return name_ + "/maps"; }
 
+bool MemoryStore::Holds(const std::string& stored) const { return files_.contains(Normal(stored)); }
+
 }  // namespace wander

@@ -22,6 +22,7 @@ class MemoryStore : public LevelStore {
   std::vector<std::uint8_t> Read(const std::string& stored) const override;
   std::string NameOf(const std::string& stored) const override;
   std::string MapsName() const override;
+  bool Holds(const std::string& stored) const override;
 
  private:
   std::string name_;

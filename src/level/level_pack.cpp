@@ -33,10 +33,13 @@ bool HasControlCharacter(std::string_view text) {
 // A level file names a file of the maps folder itself: no folder, no way out of it.
 std::string FileFault(std::string_view file) {
   if (file.empty()) return "a level line wants a file: level = FILE | NAME";
-  if (!IsLevelFileName(file)) return "\"" + std::string(file) + "\" is no level file (FILE.dat)";
+  // Appended piece by piece: GCC 12 warns wrongly about "\"" + std::string(...).
+  std::string quoted = "\"";
+  quoted.append(file).append("\"");
+  if (!IsLevelFileName(file)) return quoted.append(" is no level file (FILE.dat)");
   if (file.find_first_of("/\\") != std::string_view::npos || file.starts_with(".") ||
       HasControlCharacter(file)) {
-    return "\"" + std::string(file) + "\" is not a plain file name of the maps folder";
+    return quoted.append(" is not a plain file name of the maps folder");
   }
   return "";
 }

@@ -19,14 +19,14 @@ STRICT     := -DWANDER_WERROR=ON
 PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
             openbox x11-utils \
-            clang libclang-rt-14-dev tiled nlohmann-json3-dev \
+            clang libclang-rt-14-dev clang-format-14 tiled nlohmann-json3-dev \
             dpkg-dev lintian desktop-file-utils appstream man-db
 # And those of the browser game and its tests. npm comes with some builds of nodejs, and is
 # asked for only where it is missing.
 WEB_PACKAGES := emscripten nodejs chromium python3
 
 .PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean web serve-web web-deps web-with-tests \
-        install package
+        install package format
 
 play: build
 	cd $(BUILD)/game && ../bin/wander
@@ -72,6 +72,10 @@ package: deps
 	rm -f $(DEB_BUILD)/wander_*.deb
 	cd $(DEB_BUILD) && cpack -G DEB
 	@ls $(DEB_BUILD)/wander_*.deb
+
+# src/ and tools/ in the code's style (.clang-format); the format tests check it.
+format: deps
+	@bash tools/format.sh
 
 deps:
 	@bash tools/install-deps.sh $(PACKAGES)

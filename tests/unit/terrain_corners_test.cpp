@@ -14,9 +14,6 @@
 namespace wander {
 namespace {
 
-constexpr std::uint8_t kAllCorners =
-    kCornerTopLeft | kCornerTopRight | kCornerBottomRight | kCornerBottomLeft;
-
 // The piece the brush shows for a cell's painted corners, or -1 where it has none.
 int PieceOfCorners(std::uint8_t corners) {
   for (int piece = 0; piece < kTerrainPieces; ++piece) {

@@ -12,15 +12,15 @@ namespace {
 
 // The colour Tiled marks each family's painted corners with.
 constexpr std::array<const char*, kTerrainFamilies> kBrushColours = {"#4c9a2a", "#8a8a8a",
-                                                                      "#a0522d", "#4a6a8a"};
+                                                                     "#a0522d", "#4a6a8a"};
 constexpr std::int32_t kFillPiece = 4;
 
 // Tiled's order: top, top-right, right, bottom-right, bottom, bottom-left, left, top-left; a
 // corner set leaves the edges 0, and 0 on a corner is air.
 std::string WangId(std::uint8_t corners) {
   const auto corner = [corners](std::uint8_t bit) { return (corners & bit) != 0 ? "1" : "0"; };
-  return std::string("0,") + corner(kCornerTopRight) + ",0," + corner(kCornerBottomRight) +
-         ",0," + corner(kCornerBottomLeft) + ",0," + corner(kCornerTopLeft);
+  return std::string("0,") + corner(kCornerTopRight) + ",0," + corner(kCornerBottomRight) + ",0," +
+         corner(kCornerBottomLeft) + ",0," + corner(kCornerTopLeft);
 }
 
 }  // namespace

@@ -46,9 +46,16 @@ struct World {
   std::int32_t coins = 0;
   std::int32_t level = 0;
   std::int32_t levelcount = 0;
-  std::vector<std::string> maps;  // level paths as stored: "maps\" + name
-  VisLog vislog;                  // the front tiles' vis changes of the last tick, for traces
+  std::vector<std::string> maps;    // level paths as stored: "maps\" + name
+  VisLog vislog;                    // the front tiles' vis changes of the last tick, for traces
+  std::uint64_t layerswitches = 0;  // layers switched off or on since program start
 };
+
+// A count that moves whenever a cell may show or block differently: a layer switched, a front
+// tile's vis changed. Bodies at rest are skipped while it stands still.
+inline std::uint64_t CellChanges(const World& world) {
+  return world.layerswitches + world.vislog.changes;
+}
 
 // Counters run for days: their sums wrap around at 32 bits, well defined.
 inline std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {

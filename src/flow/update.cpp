@@ -17,7 +17,10 @@ void AdvanceLayerTimers(World& world) {
   for (const auto& layer : world.layers) {
     if (!layer) continue;
     if (layer->autoon != 0) layer->backon = WrapAdd(layer->backon, 1);
-    if (layer->backon >= kLayerBackOnTicks) layer->on = 1;
+    if (layer->backon >= kLayerBackOnTicks && layer->on == 0) {
+      layer->on = 1;
+      ++world.layerswitches;
+    }
   }
 }
 

@@ -16,11 +16,17 @@ struct VisWrite {
 struct VisLog {
   bool on = false;
   std::vector<VisWrite> writes;  // in the order they happened; a cell may come more than once
+  // Every change of a front tile's vis since the level began, logged or not: a body at rest
+  // (player/rest.h) knows from it that nothing it could meet has changed.
+  std::uint64_t changes = 0;
 
   // Sets a front tile's vis, noting the change.
   template <typename Tile>
   void Set(Tile& tile, std::int32_t column, std::int32_t row, std::uint8_t vis) {
-    if (on && tile.vis != vis) writes.push_back({column, row, tile.vis});
+    if (tile.vis != vis) {
+      ++changes;
+      if (on) writes.push_back({column, row, tile.vis});
+    }
     tile.vis = vis;
   }
 };

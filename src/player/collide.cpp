@@ -3,6 +3,7 @@
 #include <array>
 
 #include "level/geometry.h"
+#include "level/tile_kinds.h"
 #include "player/player.h"
 #include "player/probes.h"
 #include "player/trunc.h"
@@ -63,11 +64,16 @@ int TPlayer::CollidePoints(World& world, std::int32_t x0, std::int32_t y0, std::
                            std::int32_t y1, TouchedTile& tile) {
   // A cell outside the grid holds no tile: it neither blocks nor acts.
   const TTile* back = world.backmap.At(CellOf(x0), CellOf(y0));
-  bool blocked = back != nullptr && back->Blocks(LayerOf(world.layers, *back), world.tick);
+  bool blocked = false;
+  if (back != nullptr) {
+    blocked = back->Blocks(LayerOf(world.layers, *back), world.tick);
+    met_animated = met_animated || KindOf(back->idx).frames > 1;
+  }
   const std::int32_t column = CellOf(x1);
   const std::int32_t row = CellOf(y1);
   if (TTile* front = world.frontmap.At(column, row)) {
     blocked = blocked || front->Blocks(LayerOf(world.layers, *front), world.tick);
+    met_animated = met_animated || KindOf(front->idx).frames > 1;
     tile = {front, column, row};
   }
   return blocked ? 1 : 0;

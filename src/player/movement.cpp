@@ -48,7 +48,7 @@ bool TPlayer::HasHeadRoom(World& world) {
   return CollidePoints(world, right, top, right, top, unused) == 0;
 }
 
-int TPlayer::UpdateOne(World& world) {
+int TPlayer::Move(World& world) {
   if (action == kFinished) return 0;
   const std::int32_t y0 = Trunc(y);
 

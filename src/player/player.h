@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "player/rest.h"
+
 namespace wander {
 
 struct World;
@@ -49,6 +51,9 @@ struct TPlayer {
   // The front tiles met in the current tick, in order of first contact. Kept between ticks only
   // so that its storage is reused: no allocation per tick once it has grown.
   std::vector<TouchedTile> touched;
+  // Set by the probes when they meet a tile whose picture moves with the tick.
+  bool met_animated = false;
+  Rest rest;  // how the last tick ended, to skip a body at rest (player/rest.h)
 
   // Makes a figure at (x, y) with speed d, appends it to world.players and returns it.
   static std::shared_ptr<TPlayer> Create(World& world, std::int32_t x, std::int32_t y,
@@ -56,7 +61,10 @@ struct TPlayer {
   // One tick of movement for every figure of world.players.
   static int Update(World& world);
 
+  // One tick of this figure; skipped, exactly, for a body at rest.
   int UpdateOne(World& world);
+  // The tick itself.
+  int Move(World& world);
   int Die(World& world);
   // Tests the figure at a trial position with the probe set of its action; adds the front
   // tiles met to `tiles` (each once).

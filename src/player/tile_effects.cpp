@@ -68,11 +68,12 @@ void ApplyPlayEffect(World& world, TPlayer& figure, const TouchedTile& met) {
 }
 
 // Switches act for every figure, the dying and the dead too, while their layer is on.
-void ApplySwitchEffect(const TPlayer& figure, const TTile& tile, TLayer& layer) {
+void ApplySwitchEffect(World& world, const TPlayer& figure, const TTile& tile, TLayer& layer) {
   const TileKind& kind = KindOf(tile.idx);
   if (kind.role != Role::kSwitch || layer.on == 0 || !Touches(figure, kind.side)) return;
   layer.on = 0;
   layer.backon = 0;
+  ++world.layerswitches;
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void ApplyTileEffects(World& world, TPlayer& figure, const std::vector<TouchedTi
     TLayer& layer = LayerOf(world.layers, *met.tile);
     if (met.tile->GetFrame(layer, world.tick) < 0) continue;
     if (figure.action < kDying) ApplyPlayEffect(world, figure, met);
-    ApplySwitchEffect(figure, *met.tile, layer);
+    ApplySwitchEffect(world, figure, *met.tile, layer);
   }
 }
 

@@ -122,7 +122,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
 }
 
 InputScript InputScript::Read(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  const std::vector<std::uint8_t> bytes = ReadFile(path, file_limits::kRecording);
   return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
 }
 

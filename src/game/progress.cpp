@@ -1,7 +1,6 @@
 #include "game/progress.h"
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
 #include <vector>
 
 #include "error.h"
@@ -79,48 +78,93 @@ std::int32_t Progress::FurthestOf(const std::string& key) const {
   return it != furthest.end() ? it->second : 0;
 }
 
-Progress ParseProgress(const std::string& text, const std::string& file,
-                       const ProgressWarning& warn) {
-  Progress progress;
+namespace {
+
+// A line of a progress text as the reader saw it.
+struct SeenEntry {
+  std::size_t begin = 0;  // the line's bytes in the text, without its "\n"
+  std::size_t end = 0;
+  bool in_section = false;  // the section's heading or a line under it
+  std::string key;          // a good entry's level-list key; empty for any other line
+  std::size_t value_begin = 0;
+  std::size_t value_end = 0;
+};
+
+std::vector<SeenEntry> ScanProgress(const std::string& text, const std::string& file,
+                                    const ProgressWarning& warn, Progress& progress) {
+  std::vector<SeenEntry> lines;
   bool in_section = false;
-  for (const TextLine& numbered : SplitLines(text)) {
+  // An editor's byte order mark is no part of the first line.
+  const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  const std::string_view body = std::string_view(text).substr(bom);
+  for (const TextLine& numbered : SplitLines(body)) {
     const std::string_view line = Trim(numbered.text);
+    SeenEntry seen;
+    seen.begin =
+        numbered.number == 1 ? 0 : static_cast<std::size_t>(numbered.text.data() - text.data());
+    seen.end = static_cast<std::size_t>(numbered.text.data() - text.data()) + numbered.text.size();
     auto skip = [&](const std::string& why) {
-      warn(file + ":" + std::to_string(numbered.number) + ": " + why + "; line skipped");
+      if (warn) warn(file + ":" + std::to_string(numbered.number) + ": " + why + "; line skipped");
     };
-    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    auto keep = [&] {
+      seen.in_section = in_section;
+      lines.push_back(seen);
+    };
+    if (line.empty() || line[0] == '#' || line[0] == ';') {
+      keep();
+      continue;
+    }
     if (line[0] == '[') {
       if (line.back() != ']') {
         skip("a section name ends with ']'");
         in_section = false;
+        keep();
         continue;
       }
       in_section = line == std::string("[") + kSection + "]";
-      if (!in_section) skip("unknown section " + std::string(line));
+      if (!in_section) skip("unknown section " + ShortQuote(line));
+      keep();
       continue;
     }
     if (!in_section) {
       skip(std::string("outside the [") + kSection + "] section");
+      keep();
       continue;
     }
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
       skip("expected \"KEY = LEVEL\"");
+      keep();
       continue;
     }
     const std::string_view key = Trim(line.substr(0, eq));
     const std::string_view value = Trim(line.substr(eq + 1));
     if (!IsKey(key)) {
       skip("a level-list key is 16 hex digits");
+      keep();
       continue;
     }
     const std::int32_t level = LevelNumber(value);
     if (level == 0) {
       skip("the level is a number from 1 to 9999");
+      keep();
       continue;
     }
     progress.furthest[std::string(key)] = level;
+    seen.key = std::string(key);
+    seen.value_begin = static_cast<std::size_t>(value.data() - text.data());
+    seen.value_end = seen.value_begin + value.size();
+    keep();
   }
+  return lines;
+}
+
+}  // namespace
+
+Progress ParseProgress(const std::string& text, const std::string& file,
+                       const ProgressWarning& warn) {
+  Progress progress;
+  ScanProgress(text, file, warn, progress);
   return progress;
 }
 
@@ -134,6 +178,39 @@ std::string PrintProgress(const Progress& progress) {
   return text;
 }
 
+std::string UpdateProgressText(const std::string& text, const std::string& key,
+                               std::int32_t level) {
+  const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  if (text.find_first_not_of(" \t\r\n", bom) == std::string::npos) {
+    Progress progress;
+    progress.furthest[key] = level;
+    return PrintProgress(progress);
+  }
+  Progress ignored;
+  const std::vector<SeenEntry> lines = ScanProgress(text, "", nullptr, ignored);
+  const std::string entry = key + " = " + std::to_string(level);
+  const std::string newline = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  // The line that counts now is the folder's last good one: its number alone changes.
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (lines[i].key != key) continue;
+    return text.substr(0, lines[i].value_begin) + std::to_string(level) +
+           text.substr(lines[i].value_end);
+  }
+  // Else a new line after the section's last line that is neither blank nor a comment.
+  std::optional<std::size_t> after;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line =
+        Trim(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin));
+    if (lines[i].in_section && !line.empty() && line[0] != '#' && line[0] != ';') after = i;
+  }
+  std::string out = text;
+  if (!out.empty() && out.back() != '\n') out += newline;
+  if (!after) return out + "[" + kSection + "]" + newline + entry + newline;
+  const std::size_t end = text.find('\n', lines[*after].end);
+  if (end == std::string::npos) return out + entry + newline;
+  return text.substr(0, end + 1) + entry + newline + text.substr(end + 1);
+}
+
 std::string ProgressPath(bool no_config, const std::function<std::string(const char*)>& env) {
   if (no_config) return "";
   return UserFilePath(env, "XDG_DATA_HOME", ".local/share", "progress.ini");
@@ -141,24 +218,35 @@ std::string ProgressPath(bool no_config, const std::function<std::string(const c
 
 Progress LoadProgress(const std::string& path, const ProgressWarning& warn) {
   if (path.empty()) return {};
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return {};
   try {
-    const std::vector<std::uint8_t> bytes = ReadFile(path);
-    return ParseProgress(std::string(bytes.begin(), bytes.end()), path, warn);
+    const auto bytes = ReadFileIfAny(path, file_limits::kProgress);
+    if (!bytes) return {};
+    return ParseProgress(std::string(bytes->begin(), bytes->end()), path, warn);
   } catch (const Error& e) {
-    warn(std::string(e.what()) + "; starting without the progress kept");
+    // Saving never replaces a file it could not read: other folders' progress is in it.
+    warn(std::string(e.what()) + "; starting without the progress kept, and none is kept this run");
     return {};
   }
 }
 
-void SaveProgress(const std::string& path, const Progress& progress, const ProgressWarning& warn) {
-  if (path.empty()) return;
+bool SaveProgress(const std::string& path, const std::string& key, std::int32_t level,
+                  const ProgressWarning& warn) {
+  if (path.empty()) return false;
+  bool further = false;
   try {
-    WriteFileAtomically(path, PrintProgress(progress));
+    UpdateFile(path, file_limits::kProgress, [&](const std::optional<std::string>& text) {
+      // Read again at the moment of writing: another run of the game may have got further.
+      const std::string now = text.value_or("");
+      if (ParseProgress(now, path, nullptr).FurthestOf(key) >= level)
+        return std::optional<std::string>();
+      further = true;
+      return std::optional<std::string>(UpdateProgressText(now, key, level));
+    });
   } catch (const Error& e) {
     warn(std::string(e.what()) + "; the progress is not saved");
+    return false;
   }
+  return further;
 }
 
 ProgressKeeper::ProgressKeeper(std::string path, std::string key, ProgressWarning warn)
@@ -170,12 +258,9 @@ void ProgressKeeper::AfterPass(const World& world) {
   // world.level is the loaded level's number; the exit turns the state to done or won.
   if (world.gamestate != kLevelDone && world.gamestate != kWon) return;
   if (world.level <= furthest()) return;
-  // Read again first: another run of the game may have got further meanwhile, or kept
-  // another folder's progress.
-  progress_ = LoadProgress(path_, warn_);
-  if (world.level <= furthest()) return;
+  SaveProgress(path_, key_, world.level, warn_);
+  // Whether written or not (a failure was told), this run counts it.
   progress_.furthest[key_] = world.level;
-  SaveProgress(path_, progress_, warn_);
 }
 
 }  // namespace wander

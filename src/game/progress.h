@@ -6,8 +6,9 @@
 //   [furthest_level_done]
 //   <level-list key> = N
 //
-// Lines starting with # or ; are comments. A missing file means nothing reached; a bad line is
-// skipped with one warning naming the file and the line.
+// Lines starting with # or ; are comments; a byte order mark is skipped. A missing file means
+// nothing reached; a bad line is skipped with one warning naming the file and the line. The
+// game changes only its own folder's line: every other line stays as it is.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,16 +35,26 @@ using ProgressWarning = std::function<void(const std::string&)>;
 Progress ParseProgress(const std::string& text, const std::string& file,
                        const ProgressWarning& warn);
 std::string PrintProgress(const Progress& progress);
+// The progress text `text` with `key`'s level set to `level`: the line that counts now (the
+// key's last good one) gets the new number in place, else a line is added at the end of the
+// section (or the section at the end). Every other line stays as it is. An empty text becomes
+// the text of that one entry.
+std::string UpdateProgressText(const std::string& text, const std::string& key, std::int32_t level);
 
 // $XDG_DATA_HOME/wander/progress.ini, else $HOME/.local/share/wander/progress.ini. Empty when
 // there is to be no file: `no_config`, WANDER_NO_CONFIG=1, or no home to put it in.
 std::string ProgressPath(bool no_config, const std::function<std::string(const char*)>& env);
 
 // The progress in the file at `path` (empty: none); nothing reached if it does not exist. A file
-// that cannot be read gets one warning.
+// that is there but cannot be read (no permission, not a regular file, larger than 1 MiB) gets
+// one warning.
 Progress LoadProgress(const std::string& path, const ProgressWarning& warn);
-// Writes the file atomically; a failure is one warning, never an end of the game.
-void SaveProgress(const std::string& path, const Progress& progress, const ProgressWarning& warn);
+// Sets `key`'s level to `level` in the file if that is further than the file says now, in
+// place (UpdateProgressText), atomically and through a link; a file that is there but cannot
+// be read is left alone. Whether it was written; a failure is one warning, never an end of the
+// game.
+bool SaveProgress(const std::string& path, const std::string& key, std::int32_t level,
+                  const ProgressWarning& warn);
 
 // Keeps one game folder's progress up to date as the passes run: when a level is done further
 // than ever before, the file is written at once.

@@ -6,8 +6,10 @@
 //   [sound]   volume = 0..100, mute = on|off
 //   [game]    pause_on_focus_loss = on|off
 //
-// Lines starting with # or ; are comments. A missing file means the defaults; a bad line is
-// skipped with one warning naming the file and the line.
+// Lines starting with # or ; are comments; a byte order mark is skipped. A missing file means
+// the defaults; a bad line is skipped with one warning naming the file and the line (quoting a
+// short head of what was wrong). The game rewrites only the values a player changed in play,
+// in place: every other line, comment and section stays as the player wrote it.
 #include <array>
 #include <functional>
 #include <string>
@@ -44,6 +46,12 @@ Settings ParseSettings(const std::string& text, const std::string& file,
                        const SettingsWarning& warn, const KeyNameCheck& is_key_name);
 // The text of a settings file holding `settings`; ParseSettings reads it back as it was.
 std::string PrintSettings(const Settings& settings);
+// The settings text `text` with each value that differs between `from` and `to` set to `to`'s:
+// the line that sets it now gets the new value in place; a setting no line sets gets a line at
+// the end of its section, or a new section at the end. Every other line stays as it is, the
+// lines the reader skips included. An empty text becomes PrintSettings(to).
+std::string UpdateSettingsText(const std::string& text, const Settings& from, const Settings& to,
+                               const KeyNameCheck& is_key_name);
 
 // Where the settings live: `config_file` if given, else $XDG_CONFIG_HOME/wander/settings.ini,
 // else $HOME/.config/wander/settings.ini. Empty when there is to be no file: `no_config`, or
@@ -53,10 +61,14 @@ std::string SettingsPath(const std::string& config_file, bool no_config,
                          const std::function<std::string(const char*)>& env);
 
 // The settings of the file at `path` (empty: none), or the defaults if it does not exist. A
-// file that cannot be read gets one warning and the defaults.
+// file that is there but cannot be read (no permission, not a regular file, larger than 1 MiB)
+// gets one warning and the defaults.
 Settings LoadSettings(const std::string& path, const SettingsWarning& warn,
                       const KeyNameCheck& is_key_name);
-// Writes the file atomically; a failure is one warning, never an end of the game.
-void SaveSettings(const std::string& path, const Settings& settings, const SettingsWarning& warn);
+// Writes the changes from `from` to `to` into the file (UpdateSettingsText), atomically and
+// through a link; a file that is there but cannot be read is left alone. A failure is one
+// warning, never an end of the game.
+void SaveSettings(const std::string& path, const Settings& from, const Settings& to,
+                  const SettingsWarning& warn, const KeyNameCheck& is_key_name);
 
 }  // namespace wander

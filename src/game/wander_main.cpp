@@ -195,11 +195,14 @@ int RunGame(const wander::Options& options) {
 
   // What the window looks like is remembered when the player changes it in the game; the
   // command line's --scale and --fullscreen alone are not.
+  // Only what changed is written, into the file as the player keeps it.
   wander::Settings remembered = from_file;
   auto remember_window = [&] {
-    remembered.fullscreen = window.fullscreen();
-    remembered.scale = window.windowed_scale();
-    wander::SaveSettings(settings_path, remembered, Warn);
+    wander::Settings changed = remembered;
+    changed.fullscreen = window.fullscreen();
+    changed.scale = window.windowed_scale();
+    wander::SaveSettings(settings_path, remembered, changed, Warn, wander::IsKeyName);
+    remembered = changed;
   };
 
   const std::string go_on_key = PromptKey(settings, wander::Control::Pause, "P");

@@ -10,7 +10,12 @@ namespace wander {
 std::vector<std::string> FolderStore::MapNames() const { return ListDirectory(MapsName()); }
 
 std::vector<std::uint8_t> FolderStore::Read(const std::string& stored) const {
-  return ReadFile(NameOf(stored));
+  // Each kind of file the game reads from its folder has a size of its own to stay within.
+  std::uint64_t limit = file_limits::kAny;
+  if (stored.ends_with(".dat")) limit = file_limits::kLevel;
+  if (stored.ends_with(".png")) limit = file_limits::kPicture;
+  if (stored.ends_with(".wav")) limit = file_limits::kSound;
+  return ReadFile(NameOf(stored), limit);
 }
 
 std::string FolderStore::NameOf(const std::string& stored) const {

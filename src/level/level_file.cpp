@@ -215,7 +215,7 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
 }
 
 LevelData ReadLevel(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  const std::vector<std::uint8_t> bytes = ReadFile(path, file_limits::kLevel);
   return ParseLevel(bytes, path);
 }
 

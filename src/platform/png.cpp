@@ -104,7 +104,9 @@ Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) 
   return picture;
 }
 
-Picture ReadPng(const std::string& path) { return DecodePng(ReadFile(path), path); }
+Picture ReadPng(const std::string& path) {
+  return DecodePng(ReadFile(path, file_limits::kPicture), path);
+}
 
 std::vector<std::uint8_t> EncodePng(const Picture& picture, int scale, const std::string& name) {
   if (scale < 1 || picture.width < 1 || picture.height < 1) {

@@ -92,7 +92,7 @@ std::vector<std::int16_t> ParseWav(std::span<const std::uint8_t> b, const std::s
 }
 
 std::vector<std::int16_t> ReadWav(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  const std::vector<std::uint8_t> bytes = ReadFile(path, file_limits::kSound);
   return ParseWav(bytes, path);
 }
 

@@ -235,8 +235,11 @@ case "$case_name" in
     # The game writes its settings right after it asked for the change, which the window
     # manager may finish first.
     wait_for grep -q '^fullscreen = off' "$work/settings.ini" || fail "the settings do not remember the window"
-    # The screen's size is not the window's: the window's own factor is remembered.
-    grep -q '^scale = 4$' "$work/settings.ini" || fail "the settings remember scale $(grep '^scale' "$work/settings.ini")"
+    # The screen's size is not the window's: the window's own factor (4, unchanged, so not
+    # written into the player's file) stays.
+    if grep -q '^scale' "$work/settings.ini"; then
+      grep -q '^scale = 4$' "$work/settings.ini" || fail "the settings remember scale $(grep '^scale' "$work/settings.ini")"
+    fi
     xdotool key alt+Return
     wait_for window_size_is 1280 800 || fail "Alt+Enter did not fill the screen"
     wait_for grep -q '^fullscreen = on' "$work/settings.ini" || fail "the settings do not remember fullscreen"

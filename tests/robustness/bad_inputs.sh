@@ -46,10 +46,11 @@ fresh() {
 # with the folder's path written as GAME so that the text is the same on every machine.
 play() {
   local program=$1 dir=$2
-  local as=()
+  # A home of the run's own: no settings or progress of the machine's user are read or written.
+  local as=(env HOME="$work/home" XDG_CONFIG_HOME= XDG_DATA_HOME=)
   # A file its owner cannot read is still readable by root: the game then runs as nobody.
   if [ -n "${as_nobody:-}" ] && [ "$(id -u)" -eq 0 ]; then
-    as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    as+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
   if [ "$program" = wander ]; then
     # Named with --dir, so that no other place where a game might lie is looked at.

@@ -1,5 +1,5 @@
-// The progress file: reading it whatever it holds, writing it whole, keeping each game folder's
-// line, and the level-list key that tells game folders apart.
+// The progress file: reading it whatever it holds, changing only this game folder's line, never
+// replacing what cannot be read, and the level-list key that tells game folders apart.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -49,6 +49,30 @@ TEST(ProgressFile, PrintsWhatItReadsBack) {
   Progress p;
   p.furthest = {{kA, 3}, {kB, 12}};
   EXPECT_EQ(ParseProgress(PrintProgress(p), "f", [](const std::string& w) { FAIL() << w; }), p);
+}
+
+TEST(ProgressFile, AFoldersLevelChangesInPlaceAndEveryOtherLineStays) {
+  const std::string head = "[furthest_level_done]\n";
+  struct Case {
+    std::string text;
+    std::string expected;  // with kA's level set to 5
+  };
+  const Case cases[] = {
+      // The last good line counts and is the one changed; a bad one and a comment stay.
+      {"\xEF\xBB\xBF# mine\r\n" + head + kA + " = 2\r\n" + kA + " = x\r\n" + kA + "=3  \r\n",
+       "\xEF\xBB\xBF# mine\r\n" + head + kA + " = 2\r\n" + kA + " = x\r\n" + kA + "=5  \r\n"},
+      // Another game's lines stay where they are; the new one ends the section.
+      {head + kB + " = 150\n\n# later\n[other]\nx = y\n",
+       head + kB + " = 150\n" + kA + " = 5\n\n# later\n[other]\nx = y\n"},
+      {"[other]\nx = y", "[other]\nx = y\n" + head + kA + " = 5\n"},
+      {"", "# wander: the furthest level done in each game folder, by its level list\n" + head +
+               kA + " = 5\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string updated = UpdateProgressText(c.text, kA, 5);
+    EXPECT_EQ(updated, c.expected) << c.text;
+    EXPECT_EQ(ParseProgress(updated, "f", nullptr).FurthestOf(kA), 5) << c.text;
+  }
 }
 
 TEST(ProgressFile, PathFollowsTheDataHome) {
@@ -136,9 +160,8 @@ TEST_F(ProgressKeeperTest, KeepsTheFurthestLevelDoneAndOtherFoldersLines) {
   world.level = 3;
   world.gamestate = kWon;
   keeper.AfterPass(world);
-  EXPECT_EQ(Text(), std::string("# wander: the furthest level done in each game folder, by its "
-                                "level list\n[furthest_level_done]\n") +
-                        kA + " = 3\n" + kB + " = 7\n");
+  // The other folder's line stays where it was; this folder's is added once, then changed.
+  EXPECT_EQ(Text(), std::string("[furthest_level_done]\n") + kB + " = 7\n" + kA + " = 3\n");
   EXPECT_EQ(ProgressKeeper(path_, kA, warn_).furthest(), 3);
   EXPECT_TRUE(warnings_.empty());
   // Written whole each time: nothing but the file is left in its folder.
@@ -157,6 +180,24 @@ TEST_F(ProgressKeeperTest, AFileThatCannotBeWrittenIsOneWarning) {
   keeper.AfterPass(world);
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_NE(warnings_[0].find("the progress is not saved"), std::string::npos) << warnings_[0];
+}
+
+TEST_F(ProgressKeeperTest, AFileThatCannotBeReadIsNeverReplaced) {
+  std::filesystem::create_directories(dir_ / "wander");
+  {
+    std::ofstream(path_) << "[furthest_level_done]\n" << kB << " = 150\n";
+    std::filesystem::resize_file(path_, (1 << 20) + 1);  // past the limit
+  }
+  ProgressKeeper keeper(path_, kA, warn_);
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_NE(warnings_[0].find("none is kept this run"), std::string::npos) << warnings_[0];
+  World world;
+  world.level = 1;
+  world.gamestate = kLevelDone;
+  keeper.AfterPass(world);
+  EXPECT_EQ(warnings_.size(), 2u);
+  EXPECT_EQ(std::filesystem::file_size(path_), (1u << 20) + 1);
+  EXPECT_EQ(keeper.furthest(), 1);  // this run's level select still knows
 }
 
 TEST_F(ProgressKeeperTest, NoPathKeepsNothing) {

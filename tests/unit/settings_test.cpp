@@ -124,6 +124,87 @@ TEST(Settings, PrintedSettingsReadBackTheSame) {
   }
 }
 
+TEST(Settings, ABomIsSkippedAndALongBadValueIsQuotedShort) {
+  const Parsed p =
+      Parse("\xEF\xBB\xBF[window]\nscale = 3\nfullscreen = " + std::string(1 << 20, 'y') + "\n");
+  EXPECT_EQ(p.settings.scale, 3);
+  ASSERT_EQ(p.warnings.size(), 1u);
+  EXPECT_EQ(p.warnings[0], "settings.ini:3: fullscreen wants on or off, not \"" +
+                               std::string(40, 'y') + "...\"; the line is skipped");
+}
+
+// A player's file: comments, a section of their own, a line this game skips, odd spacing,
+// CRLF line ends and a byte order mark.
+const std::string kPlayersFile =
+    "\xEF\xBB\xBF# my own notes\r\n"
+    "[window]\r\n"
+    "  scale=3   \r\n"
+    "\r\n"
+    "[mystuff]\r\n"
+    "colour = blue\r\n"
+    "[keys]\r\n"
+    "left = J\r\n"
+    "right = Kp 6\r\n"
+    "give_up =\r\n"
+    "# the sound comes next\r\n";
+
+TEST(Settings, SavingChangesOnlyTheChangedValuesInPlace) {
+  const Settings from = Parse(kPlayersFile).settings;
+  struct Case {
+    const char* what;
+    void (*change)(Settings&);
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a value a line sets", [](Settings& s) { s.scale = 5; },
+       "\xEF\xBB\xBF# my own notes\r\n[window]\r\n  scale=5   \r\n\r\n[mystuff]\r\ncolour = "
+       "blue\r\n[keys]\r\nleft = J\r\nright = Kp 6\r\ngive_up =\r\n# the sound comes next\r\n"},
+      {"a value no line sets, in a section there", [](Settings& s) { s.fullscreen = true; },
+       "\xEF\xBB\xBF# my own notes\r\n[window]\r\n  scale=3   \r\nfullscreen = on\r\n\r\n"
+       "[mystuff]\r\ncolour = blue\r\n[keys]\r\nleft = J\r\nright = Kp 6\r\ngive_up =\r\n"
+       "# the sound comes next\r\n"},
+      // The skipped line stays; the new one after it is the one that counts.
+      {"keys over a skipped line, an empty value, a new section",
+       [](Settings& s) {
+         s.keys[Index(Control::Right)] = {"K"};
+         s.keys[Index(Control::GiveUp)] = {"Backspace"};
+         s.volume = 20;
+       },
+       "\xEF\xBB\xBF# my own notes\r\n[window]\r\n  scale=3   \r\n\r\n[mystuff]\r\ncolour = "
+       "blue\r\n[keys]\r\nleft = J\r\nright = Kp 6\r\ngive_up = Backspace\r\nright = K\r\n"
+       "# the sound comes next\r\n\r\n[sound]\r\nvolume = 20\r\n"},
+      {"nothing changed", [](Settings&) {}, kPlayersFile},
+  };
+  for (const Case& c : cases) {
+    Settings to = from;
+    c.change(to);
+    const std::string saved = UpdateSettingsText(kPlayersFile, from, to, KnownKey);
+    EXPECT_EQ(saved, c.expected) << c.what;
+    // The game reads back what it saved, and still skips the same two lines.
+    const Parsed back = Parse(saved);
+    EXPECT_EQ(back.settings, to) << c.what;
+    EXPECT_EQ(back.warnings.size(), 2u) << c.what;
+  }
+  // A value the player changed in the file meanwhile stays: only the game's change is written.
+  Settings to = from;
+  to.mute = true;
+  const std::string edited = "[sound]\nvolume = 7\n";
+  EXPECT_EQ(UpdateSettingsText(edited, from, to, KnownKey), "[sound]\nvolume = 7\nmute = on\n");
+  // Of two lines for one setting the last counts, and is the one changed.
+  EXPECT_EQ(UpdateSettingsText(
+                "[window]\nscale = 2\nscale = 3\n", from,
+                to =
+                    [&] {
+                      Settings s = from;
+                      s.scale = 9;
+                      return s;
+                    }(),
+                KnownKey),
+            "[window]\nscale = 2\nscale = 9\n");
+  // An empty file is written whole.
+  EXPECT_EQ(UpdateSettingsText("", Settings{}, to, KnownKey), PrintSettings(to));
+}
+
 TEST(Settings, PathFollowsTheOptionsAndTheEnvironment) {
   struct Case {
     std::string config_file;
@@ -173,7 +254,7 @@ TEST_F(SettingsFile, AMissingFileIsTheDefaultsAndSavingMakesItsFolder) {
   EXPECT_EQ(LoadSettings(path, warn_, KnownKey), Settings{});
   Settings s;
   s.scale = 6;
-  SaveSettings(path, s, warn_);
+  SaveSettings(path, Settings{}, s, warn_, KnownKey);
   EXPECT_EQ(LoadSettings(path, warn_, KnownKey), s);
   EXPECT_TRUE(warnings_.empty()) << testing::PrintToString(warnings_);
   // Nothing but the file itself is left in its folder.
@@ -183,7 +264,9 @@ TEST_F(SettingsFile, AMissingFileIsTheDefaultsAndSavingMakesItsFolder) {
 TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
   std::filesystem::create_directories(dir_ / "settings.ini");  // a folder where the file goes
   std::ofstream(dir_ / "settings.ini" / "keep") << "x";
-  SaveSettings((dir_ / "settings.ini").string(), Settings{}, warn_);
+  Settings changed;
+  changed.mute = true;
+  SaveSettings((dir_ / "settings.ini").string(), Settings{}, changed, warn_, KnownKey);
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_NE(warnings_[0].find("the settings are not saved"), std::string::npos) << warnings_[0];
   EXPECT_TRUE(std::filesystem::exists(dir_ / "settings.ini" / "keep"));
@@ -194,8 +277,42 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
   EXPECT_EQ(warnings_.size(), 1u);
 }
 
+TEST_F(SettingsFile, AFileThatCannotBeReadIsNeverReplaced) {
+  std::filesystem::create_directories(dir_);
+  const std::string path = (dir_ / "settings.ini").string();
+  {
+    std::ofstream(path) << "[keys]\nleft = J\n";
+    std::filesystem::resize_file(path, (1 << 20) + 1);  // past the limit: cannot be read
+  }
+  EXPECT_EQ(LoadSettings(path, warn_, KnownKey), Settings{});
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_EQ(warnings_[0], path +
+                              ": is too large: such a file may hold at most 1 MiB; using the "
+                              "default settings, and no change is kept this run");
+  Settings changed;
+  changed.fullscreen = true;
+  SaveSettings(path, Settings{}, changed, warn_, KnownKey);
+  EXPECT_EQ(warnings_.size(), 2u);
+  EXPECT_EQ(std::filesystem::file_size(path), (1u << 20) + 1);
+  EXPECT_EQ(ReadFile(path, 16 << 20)[7], 'l');  // the player's text is still there
+}
+
+TEST_F(SettingsFile, SavingKeepsThePlayersLines) {
+  std::filesystem::create_directories(dir_);
+  const std::string path = (dir_ / "settings.ini").string();
+  std::ofstream(path, std::ios::binary) << kPlayersFile;
+  const Settings from = LoadSettings(path, warn_, KnownKey);
+  Settings to = from;
+  to.scale = 5;
+  SaveSettings(path, from, to, warn_, KnownKey);
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+            UpdateSettingsText(kPlayersFile, from, to, KnownKey));
+  EXPECT_EQ(LoadSettings(path, warn_, KnownKey), to);
+}
+
 TEST_F(SettingsFile, NoPathReadsAndWritesNothing) {
-  SaveSettings("", Settings{}, warn_);
+  SaveSettings("", Settings{}, Settings{}, warn_, KnownKey);
   EXPECT_EQ(LoadSettings("", warn_, KnownKey), Settings{});
   EXPECT_TRUE(warnings_.empty());
 }

@@ -24,7 +24,13 @@ SdlAudio::SdlAudio(Mixer& mixer) : mixer_(mixer) {
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts our format for the device itself.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return;  // no device: silence
+  if (device_ == 0) {
+    // No device: silence, and no driver thread left watching for one to be plugged in (ALSA's
+    // hot-plug thread polls for as long as the subsystem stays up).
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+    return;
+  }
   buffer_frames_ = have.samples;
   SDL_PauseAudioDevice(device_, 0);
 }

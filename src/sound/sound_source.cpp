@@ -7,39 +7,14 @@
 
 #include "error.h"
 #include "sound/decimal.h"
+#include "sound/source_lines.h"
 
 namespace wander::sound {
 namespace {
 
-struct Line {
-  int number;
-  std::vector<std::string> words;
-};
-
-std::vector<Line> Lines(std::string_view text) {
-  std::vector<Line> lines;
-  int number = 0;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    ++number;
-    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
-      line = line.substr(0, hash);
-    }
-    std::istringstream in{std::string(line)};
-    Line parsed{number, {}};
-    for (std::string word; in >> word;) parsed.words.push_back(word);
-    if (!parsed.words.empty()) lines.push_back(std::move(parsed));
-    at = end + 1;
-  }
-  return lines;
-}
-
 class Reader {
  public:
-  Reader(const std::string& name, const Line& line) : name_(name), line_(line) {}
+  Reader(const std::string& name, const SourceLine& line) : name_(name), line_(line) {}
 
   [[noreturn]] void Fail(const std::string& message) const {
     throw Error(name_, line_.number, 0, message);
@@ -70,7 +45,7 @@ class Reader {
 
  private:
   const std::string& name_;
-  const Line& line_;
+  const SourceLine& line_;
 };
 
 constexpr double kMaxMs = 5000.0;
@@ -83,7 +58,7 @@ SoundSource ParseSoundSource(std::string_view text, const std::string& name) {
   bool have_pitch = false;
   bool have_length = false;
   int length_line = 0;
-  for (const Line& line : Lines(text)) {
+  for (const SourceLine& line : SourceLines(text)) {
     const Reader r(name, line);
     const std::string& key = line.words[0];
     if (!seen.insert(key).second) r.Fail("\"" + key + "\" is given twice");

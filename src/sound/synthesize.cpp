@@ -74,7 +74,10 @@ double PitchAt(const SoundSource& s, std::size_t i, std::size_t n) {
 }  // namespace
 
 std::vector<std::int16_t> Synthesize(const SoundSource& s) {
-  const auto n = static_cast<std::size_t>(s.length_ms * kRate / 1000.0);
+  return Synthesize(s, static_cast<std::size_t>(s.length_ms * kRate / 1000.0));
+}
+
+std::vector<std::int16_t> Synthesize(const SoundSource& s, std::size_t n) {
   std::vector<std::int16_t> samples(n);
   Noise noise(s.seed);
   double phase = 0.0;

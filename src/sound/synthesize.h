@@ -10,5 +10,8 @@
 namespace wander::sound {
 
 std::vector<std::int16_t> Synthesize(const SoundSource& source);
+// The same for exactly `frames` samples, whatever the source's length: a note of a song, which
+// lasts a whole number of frames of its tempo.
+std::vector<std::int16_t> Synthesize(const SoundSource& source, std::size_t frames);
 
 }  // namespace wander::sound

@@ -74,6 +74,64 @@ TEST(Mixer, VolumeScalesAndMuteGivesZeros) {
   EXPECT_EQ(mixer.volume(), 0);
 }
 
+// A track goes on from its loop point after its end, beneath the effects; a jingle stops.
+TEST(MixerMusic, LoopsBeneathTheEffectsAndAJingleStops) {
+  MusicTrack song{{10, 20, 30, 40, 50}, 2, true};
+  const MusicTrack jingle{{7, 7, 7}, 0, false};
+  const Clip coin(3, 1000);
+  Mixer mixer;
+  mixer.PlayMusic(&song);
+  EXPECT_EQ(Mixed(mixer, 9), (std::vector<std::int16_t>{10, 20, 30, 40, 50, 30, 40, 50, 30}));
+  mixer.Play(coin);
+  EXPECT_EQ(Mixed(mixer, 4), (std::vector<std::int16_t>{1040, 1050, 1030, 40}));
+  mixer.PlayMusic(&jingle);
+  const std::vector<std::int16_t> out = Mixed(mixer, 600);
+  EXPECT_EQ(out[0], 7 + 49);  // the song, a step into its 10 ms fade under the jingle...
+  EXPECT_EQ(out.back(), 0);   // ...which is over
+  EXPECT_EQ(mixer.music(), nullptr);
+  mixer.PlayMusic(nullptr);
+  EXPECT_EQ(Peak(Mixed(mixer, 600)), 0);
+}
+
+// The music's volume, its lowering for the pause and a change of song glide: no step between
+// two frames is larger than the track's own, and each ends where it should.
+TEST(MixerMusic, VolumeLoweringAndChangesGlideWithoutAStep) {
+  const MusicTrack loud{Clip(48000, 20000), 0, true};
+  const MusicTrack other{Clip(48000, -20000), 0, true};
+  Mixer mixer;
+  mixer.SetVolume(50);
+  mixer.PlayMusic(&loud);
+  EXPECT_EQ(Mixed(mixer, 1)[0], 10000);
+  struct Step {
+    const char* what;
+    int music_volume;
+    bool lowered;
+    const MusicTrack* track;
+    int settles_at;
+  };
+  const Step steps[] = {
+      {"half the music's volume", 50, false, &loud, 5000},
+      {"lowered for the pause", 50, true, &loud, 1250},
+      {"back from the pause", 50, false, &loud, 5000},
+      {"another song", 50, false, &other, -5000},
+      {"no music", 0, false, &other, 0},
+  };
+  for (const Step& step : steps) {
+    mixer.SetMusicVolume(step.music_volume);
+    mixer.SetMusicLowered(step.lowered);
+    if (mixer.music() != step.track) mixer.PlayMusic(step.track);
+    const std::vector<std::int16_t> out = Mixed(mixer, 4800);
+    int largest = 0;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+      largest = std::max(largest, std::abs(out[i] - out[i - 1]));
+    }
+    EXPECT_LE(largest, 1000) << step.what;  // 10000 takes 10 ms and more
+    EXPECT_EQ(out.back(), step.settles_at) << step.what;
+  }
+  mixer.SetMusicVolume(300);
+  EXPECT_EQ(mixer.music_volume(), 100);
+}
+
 TEST(Wav, WritesAndReadsBackTheSameSamples) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("wander-wav-" + std::to_string(::getpid()) + ".wav"))

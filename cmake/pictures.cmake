@@ -26,12 +26,12 @@ add_custom_command(
   VERBATIM)
 add_custom_target(wander_screenshots ALL DEPENDS ${shot_files})
 
-# The README's animation: five seconds of the tower, every second pass (25 frames a second),
+# The README's animation: the climb up the tower, every second pass (25 frames a second),
 # at twice the game's own size; and its still picture at three times.
 set(WANDER_ANIMATION_FRAMES ${CMAKE_BINARY_DIR}/animation)
 set(frame_args "")
 set(frame_files "")
-foreach(pass RANGE 760 1010 2)
+foreach(pass RANGE 690 878 2)
   list(APPEND frame_args --shot ${pass}:${WANDER_ANIMATION_FRAMES}/${pass}.png)
   list(APPEND frame_files ${WANDER_ANIMATION_FRAMES}/${pass}.png)
 endforeach()
@@ -39,7 +39,7 @@ find_program(WANDER_CONVERT convert)
 add_custom_target(readme-pictures
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WANDER_ANIMATION_FRAMES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_ANIMATION_FRAMES}
-  COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 1011 --scale 2
+  COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 879 --scale 2
           ${frame_args}
   COMMAND ${WANDER_CONVERT} -delay 4 -loop 0 ${frame_files} -layers Optimize
           ${CMAKE_SOURCE_DIR}/docs/playing.gif

@@ -89,7 +89,12 @@ std::set<std::string> ReadKnown(const std::string& path) {
   return known;
 }
 
-constexpr float kCellWidths[] = {4.0f, 1.0f};
+// Wide cells merge more states and reach further; narrow ones find what needs a press at the very
+// pixel; short ones what needs it at the very height (a drop that catches a ledge's corner).
+struct CellSize {
+  float width, height;
+};
+constexpr CellSize kCellSizes[] = {{4.0f, 8.0f}, {1.0f, 8.0f}, {1.0f, 2.0f}};
 
 // Adds what a second search found to the first's: the faster finish, the dead ends of cells not
 // yet known, the lost figures.
@@ -161,11 +166,12 @@ int Explore(const Args& args) {
     options.limits.horizon = solution_pass * 2 + 500;
   }
 
-  // Two searches, with wide and with narrow cells; what either finds counts.
+  // Three searches, with wide, narrow and short cells; what any finds counts.
   ExploreResult r;
-  for (const float width : kCellWidths) {
+  for (const CellSize& size : kCellSizes) {
     ExploreLimits limits = options.limits;
-    limits.cell_width = width;
+    limits.cell_width = size.width;
+    limits.cell_height = size.height;
     ExploreResult one;
     PlayLevelAlone(options.level, InputScript{}, [&](HeadlessRun& run) {
       // The search starts from the world of the first pass (the level just loaded), right

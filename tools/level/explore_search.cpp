@@ -191,7 +191,7 @@ class Search {
     if (world_.gamestate == kPlaying && world_.player) {
       const TPlayer& f = *world_.player;
       k.column = FloorDiv(f.x, limits_.cell_width);
-      k.row = FloorDiv(f.y, 8.0f);
+      k.row = FloorDiv(f.y, limits_.cell_height);
       k.action = f.action;
       k.dir = f.dir;
       k.vx = f.vx > 0.0f ? 1 : f.vx < 0.0f ? -1 : 0;

@@ -22,6 +22,8 @@ struct ExploreLimits {
   // Narrow cells find what needs a press at the very pixel; wide ones merge more states, and
   // so reach further within the budget.
   float cell_width = 4.0f;
+  // Short cells find what needs a press at the very height (a climb up a wall).
+  float cell_height = 8.0f;
 };
 
 // One press of the script that reaches a state: the pass and its keys ("U", "X", ...).

@@ -30,11 +30,15 @@ void AddPress(int& count) {
 
 template <typename Fail>
 void InputScript::ParseHeading(std::string_view line, const Fail& fail) {
-  if (!entries_.empty()) throw fail("\"" + std::string(line) + "\" belongs before the passes");
   std::size_t space = 0;
   while (space < line.size() && !IsBlank(line[space])) ++space;
   const std::string_view word = line.substr(0, space);
   const std::string_view value = Trim(line.substr(space));
+  if (word == "end") {
+    ParseEnd(value, fail);
+    return;
+  }
+  if (!entries_.empty()) throw fail("\"" + std::string(line) + "\" belongs before the passes");
   if (word == "levels") {
     if (value.empty() || value.find_first_of(" \t") != std::string_view::npos) {
       throw fail("expected \"levels KEY\"");
@@ -44,7 +48,7 @@ void InputScript::ParseHeading(std::string_view line, const Fail& fail) {
   }
   if (word != "start" && word != "reach") {
     throw fail("unknown line \"" + std::string(word) +
-               "\": expected levels, start, reach or a pass");
+               "\": expected levels, start, reach, a pass or end");
   }
   std::int32_t number = 0;
   for (const char c : value) {
@@ -54,6 +58,23 @@ void InputScript::ParseHeading(std::string_view line, const Fail& fail) {
   }
   if (number < 1) throw fail("expected \"" + std::string(word) + " N\", N a level number");
   (word == "start" ? start_level_ : reach_) = number;
+}
+
+template <typename Fail>
+void InputScript::ParseEnd(std::string_view value, const Fail& fail) {
+  if (end_ >= 0) throw fail("a second \"end\"");
+  std::int64_t passes = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9') throw fail("expected \"end N\", N the passes the run played");
+    passes = passes * 10 + (c - '0');
+    if (passes > kMaxPass) throw fail("pass number too large");
+  }
+  if (value.empty()) throw fail("expected \"end N\", N the passes the run played");
+  if (passes <= LastPass()) {
+    throw fail("the run ends after " + std::to_string(passes) + " passes, before its pass " +
+               std::to_string(LastPass()));
+  }
+  end_ = passes;
 }
 
 InputScript InputScript::Parse(std::string_view text, const std::string& name) {
@@ -69,6 +90,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     if (line.empty()) continue;
 
     auto fail = [&](const std::string& reason) { return Error(name, line_number, 0, reason); };
+    if (script.end_ >= 0) throw fail("nothing may follow the run's \"end\"");
     if (line[0] >= 'a' && line[0] <= 'z') {
       script.ParseHeading(line, fail);
       continue;

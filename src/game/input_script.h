@@ -13,6 +13,8 @@
 //   levels KEY   the game folder's level-list key (game/progress.h)
 //   start N      the level the game started at (1-based)
 //   reach N      the highest level the level select could choose
+// and ends with the line that says where the run ended, after its passes:
+//   end N        the run played N passes (0 .. N-1); a recording cut short has none
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,6 +47,8 @@ class InputScript {
   KeyCounts KeysOf(std::int64_t pass) const;
   // The last pass the script names, or -1 for a script without presses.
   std::int64_t LastPass() const { return entries_.empty() ? -1 : entries_.back().pass; }
+  // The passes a replay plays: to the run's recorded end, else to the last pass with keys.
+  std::int64_t PassesToPlay() const { return end_ >= 0 ? end_ : LastPass() + 1; }
 
   // From the lines above the passes: empty or 0 when the script does not say.
   const std::string& level_key() const { return level_key_; }
@@ -58,11 +62,14 @@ class InputScript {
   };
   template <typename Fail>
   void ParseHeading(std::string_view line, const Fail& fail);
+  template <typename Fail>
+  void ParseEnd(std::string_view value, const Fail& fail);
 
   std::vector<Entry> entries_;  // one per named pass, ascending
   std::string level_key_;
   std::int32_t start_level_ = 0;
   std::int32_t reach_ = 0;
+  std::int64_t end_ = -1;  // none
 };
 
 // A KeyInput that hands out the counts of the current pass; each query clears its key, as the

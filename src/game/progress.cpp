@@ -5,7 +5,7 @@
 
 #include "error.h"
 #include "game/user_folders.h"
-#include "platform/atomic_write.h"
+#include "platform/file_store.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
 
@@ -216,12 +216,11 @@ std::string ProgressPath(bool no_config, const std::function<std::string(const c
   return UserFilePath(env, "XDG_DATA_HOME", ".local/share", "progress.ini");
 }
 
-Progress LoadProgress(const std::string& path, const ProgressWarning& warn) {
-  if (path.empty()) return {};
+Progress LoadProgress(KeyValueStore& store, const ProgressWarning& warn) {
   try {
-    const auto bytes = ReadFileIfAny(path, file_limits::kProgress);
-    if (!bytes) return {};
-    return ParseProgress(std::string(bytes->begin(), bytes->end()), path, warn);
+    const std::optional<std::string> text = store.Read(kProgressKey);
+    if (!text) return {};
+    return ParseProgress(*text, store.NameOf(kProgressKey), warn);
   } catch (const Error& e) {
     // Saving never replaces a file it could not read: other folders' progress is in it.
     warn(std::string(e.what()) + "; starting without the progress kept, and none is kept this run");
@@ -229,15 +228,15 @@ Progress LoadProgress(const std::string& path, const ProgressWarning& warn) {
   }
 }
 
-bool SaveProgress(const std::string& path, const std::string& key, std::int32_t level,
+bool SaveProgress(KeyValueStore& store, const std::string& key, std::int32_t level,
                   const ProgressWarning& warn) {
-  if (path.empty()) return false;
+  if (!store.Keeps(kProgressKey)) return false;
   bool further = false;
   try {
-    UpdateFile(path, file_limits::kProgress, [&](const std::optional<std::string>& text) {
+    store.Change(kProgressKey, [&](const std::optional<std::string>& text) {
       // Read again at the moment of writing: another run of the game may have got further.
       const std::string now = text.value_or("");
-      if (ParseProgress(now, path, nullptr).FurthestOf(key) >= level)
+      if (ParseProgress(now, store.NameOf(kProgressKey), nullptr).FurthestOf(key) >= level)
         return std::optional<std::string>();
       further = true;
       return std::optional<std::string>(UpdateProgressText(now, key, level));
@@ -249,16 +248,35 @@ bool SaveProgress(const std::string& path, const std::string& key, std::int32_t 
   return further;
 }
 
-ProgressKeeper::ProgressKeeper(std::string path, std::string key, ProgressWarning warn)
-    : path_(std::move(path)), key_(std::move(key)), warn_(std::move(warn)) {
-  progress_ = LoadProgress(path_, warn_);
+Progress LoadProgress(const std::string& path, const ProgressWarning& warn) {
+  FileStore store = PlayerFiles("", path);
+  return LoadProgress(store, warn);
+}
+
+bool SaveProgress(const std::string& path, const std::string& key, std::int32_t level,
+                  const ProgressWarning& warn) {
+  FileStore store = PlayerFiles("", path);
+  return SaveProgress(store, key, level, warn);
+}
+
+ProgressKeeper::ProgressKeeper(KeyValueStore* store, std::string key, ProgressWarning warn)
+    : store_(store), key_(std::move(key)), warn_(std::move(warn)) {
+  if (store_ != nullptr) progress_ = LoadProgress(*store_, warn_);
+}
+
+ProgressKeeper::ProgressKeeper(const std::string& path, std::string key, ProgressWarning warn)
+    : owned_(std::make_unique<FileStore>(PlayerFiles("", path))),
+      store_(owned_.get()),
+      key_(std::move(key)),
+      warn_(std::move(warn)) {
+  progress_ = LoadProgress(*store_, warn_);
 }
 
 void ProgressKeeper::AfterPass(const World& world) {
   // world.level is the loaded level's number; the exit turns the state to done or won.
   if (world.gamestate != kLevelDone && world.gamestate != kWon) return;
   if (world.level <= furthest()) return;
-  SaveProgress(path_, key_, world.level, warn_);
+  if (store_ != nullptr) SaveProgress(*store_, key_, world.level, warn_);
   // Whether written or not (a failure was told), this run counts it.
   progress_.furthest[key_] = world.level;
 }

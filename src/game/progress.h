@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "level/level_store.h"
+#include "platform/platform.h"
 #include "world.h"
 
 namespace wander {
@@ -55,19 +57,28 @@ Progress LoadProgress(const std::string& path, const ProgressWarning& warn);
 // game.
 bool SaveProgress(const std::string& path, const std::string& key, std::int32_t level,
                   const ProgressWarning& warn);
+// The same through the player's store, under kProgressKey: the desktop's files, the page's
+// localStorage.
+Progress LoadProgress(KeyValueStore& store, const ProgressWarning& warn);
+bool SaveProgress(KeyValueStore& store, const std::string& key, std::int32_t level,
+                  const ProgressWarning& warn);
 
 // Keeps one game folder's progress up to date as the passes run: when a level is done further
 // than ever before, the file is written at once.
 class ProgressKeeper {
  public:
-  ProgressKeeper(std::string path, std::string key, ProgressWarning warn);
+  // Keeps it in `store` (under kProgressKey); without a store, for this run only.
+  ProgressKeeper(KeyValueStore* store, std::string key, ProgressWarning warn);
+  // Keeps it in the file at `path`; an empty path: for this run only.
+  ProgressKeeper(const std::string& path, std::string key, ProgressWarning warn);
   // The furthest level done in this game folder so far.
   std::int32_t furthest() const { return progress_.FurthestOf(key_); }
   // After each pass: a level whose exit was just reached counts.
   void AfterPass(const World& world);
 
  private:
-  std::string path_;
+  std::unique_ptr<KeyValueStore> owned_;
+  KeyValueStore* store_ = nullptr;
   std::string key_;
   ProgressWarning warn_;
   Progress progress_;

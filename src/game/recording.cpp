@@ -40,6 +40,11 @@ void Recording::Pass(std::int64_t pass, const KeyCounts& keys) {
   if (!text.empty()) WriteLine(std::to_string(pass) + " " + text);
 }
 
+void Recording::End(std::int64_t passes) {
+  WriteLine("end " + std::to_string(passes));
+  file_.reset();
+}
+
 void Recording::WriteLine(const std::string& line) {
   if (!file_) return;
   const bool written = std::fputs(line.c_str(), file_.get()) >= 0 &&

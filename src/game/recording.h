@@ -26,6 +26,8 @@ class Recording {
   // The presses of pass `pass`; a pass without any writes nothing. A failed write is reported
   // once on standard error and ends the recording, never the game.
   void Pass(std::int64_t pass, const KeyCounts& keys);
+  // The run ended after `passes` passes: a replay plays exactly so many. Ends the recording.
+  void End(std::int64_t passes);
 
  private:
   void WriteLine(const std::string& line);

@@ -8,7 +8,7 @@
 #include "error.h"
 #include "game/options.h"
 #include "game/user_folders.h"
-#include "platform/atomic_write.h"
+#include "platform/file_store.h"
 #include "platform/files.h"
 
 namespace wander {
@@ -333,13 +333,12 @@ std::string SettingsPath(const std::string& config_file, bool no_config,
   return UserFilePath(env, "XDG_CONFIG_HOME", ".config", "settings.ini");
 }
 
-Settings LoadSettings(const std::string& path, const SettingsWarning& warn,
+Settings LoadSettings(KeyValueStore& store, const SettingsWarning& warn,
                       const KeyNameCheck& is_key_name) {
-  if (path.empty()) return Settings{};
   try {
-    const auto bytes = ReadFileIfAny(path, file_limits::kSettings);
-    if (!bytes) return Settings{};
-    return ParseSettings(std::string(bytes->begin(), bytes->end()), path, warn, is_key_name);
+    const std::optional<std::string> text = store.Read(kSettingsKey);
+    if (!text) return Settings{};
+    return ParseSettings(*text, store.NameOf(kSettingsKey), warn, is_key_name);
   } catch (const Error& e) {
     // Saving never replaces a file it could not read: the player's own lines are in it.
     warn(std::string(e.what()) + "; using the default settings, and no change is kept this run");
@@ -347,17 +346,29 @@ Settings LoadSettings(const std::string& path, const SettingsWarning& warn,
   }
 }
 
-void SaveSettings(const std::string& path, const Settings& from, const Settings& to,
+void SaveSettings(KeyValueStore& store, const Settings& from, const Settings& to,
                   const SettingsWarning& warn, const KeyNameCheck& is_key_name) {
-  if (path.empty()) return;
+  if (!store.Keeps(kSettingsKey)) return;
   try {
-    UpdateFile(path, file_limits::kSettings, [&](const std::optional<std::string>& text) {
+    store.Change(kSettingsKey, [&](const std::optional<std::string>& text) {
       return std::optional<std::string>(
           UpdateSettingsText(text.value_or(""), from, to, is_key_name));
     });
   } catch (const Error& e) {
     warn(std::string(e.what()) + "; the settings are not saved");
   }
+}
+
+Settings LoadSettings(const std::string& path, const SettingsWarning& warn,
+                      const KeyNameCheck& is_key_name) {
+  FileStore store = PlayerFiles(path, "");
+  return LoadSettings(store, warn, is_key_name);
+}
+
+void SaveSettings(const std::string& path, const Settings& from, const Settings& to,
+                  const SettingsWarning& warn, const KeyNameCheck& is_key_name) {
+  FileStore store = PlayerFiles(path, "");
+  SaveSettings(store, from, to, warn, is_key_name);
 }
 
 }  // namespace wander

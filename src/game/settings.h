@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/platform.h"
 
 namespace wander {
 
@@ -69,6 +70,12 @@ Settings LoadSettings(const std::string& path, const SettingsWarning& warn,
 // through a link; a file that is there but cannot be read is left alone. A failure is one
 // warning, never an end of the game.
 void SaveSettings(const std::string& path, const Settings& from, const Settings& to,
+                  const SettingsWarning& warn, const KeyNameCheck& is_key_name);
+// The same through the player's store, under kSettingsKey: the desktop's files, the page's
+// localStorage.
+Settings LoadSettings(KeyValueStore& store, const SettingsWarning& warn,
+                      const KeyNameCheck& is_key_name);
+void SaveSettings(KeyValueStore& store, const Settings& from, const Settings& to,
                   const SettingsWarning& warn, const KeyNameCheck& is_key_name);
 
 }  // namespace wander

@@ -18,7 +18,9 @@ TEST(SdlAudio, WithoutADeviceTheAudioSubsystemIsClosed) {
   setenv("AUDIODEV", "wander-test-no-such-device", 1);
   Mixer mixer;
   {
-    SdlAudio audio(mixer);
+    SdlAudio audio;
+    audio.Open();
+    audio.Attach(&mixer);
     if (audio.open()) GTEST_SKIP() << "this machine opened a sound device after all";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     audio.Lock();  // silence: locking and unlocking nothing is harmless

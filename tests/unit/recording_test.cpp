@@ -33,6 +33,8 @@ TEST(Recording, WritesWhatTheScriptReadsBack) {
     const std::vector<std::uint8_t> bytes = ReadFile(path);
     EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("\n3 UURX><<<\n"), std::string::npos);
     recording.Pass(7, down);
+    recording.End(12);
+    recording.Pass(13, down);  // nothing after the end
   }
   const InputScript script = InputScript::Read(path);
   std::filesystem::remove(path);
@@ -43,6 +45,9 @@ TEST(Recording, WritesWhatTheScriptReadsBack) {
   EXPECT_EQ(script.KeysOf(3), busy);
   EXPECT_EQ(script.KeysOf(7), down);
   EXPECT_EQ(script.LastPass(), 7);
+  EXPECT_EQ(script.PassesToPlay(), 12);  // to where the run ended, not to its last key
+  // A recording without its end (cut short, or made before runs noted it) plays to its last key.
+  EXPECT_EQ(InputScript::Parse("levels k\n3 R\n", "old").PassesToPlay(), 4);
 }
 
 TEST(Recording, AFileThatCannotBeMadeIsTold) {
@@ -51,8 +56,22 @@ TEST(Recording, AFileThatCannotBeMadeIsTold) {
 
 TEST(InputScriptHeading, RefusesWhatItCannotFollow) {
   const char* bad[] = {
-      "start\n",      "start 0\n", "start x\n",      "reach -1\n",      "levels\n",
-      "levels a b\n", "speed 3\n", "0 R\nstart 2\n", "start 9999999\n",
+      "start\n",
+      "start 0\n",
+      "start x\n",
+      "reach -1\n",
+      "levels\n",
+      "levels a b\n",
+      "speed 3\n",
+      "0 R\nstart 2\n",
+      "start 9999999\n",
+      // The end: after the last pass with keys, once, and nothing after it.
+      "5 R\nend 5\n",
+      "end 3\nend 4\n",
+      "end 4\n5 R\n",
+      "end\n",
+      "end x\n",
+      "end 3\nstart 1\n",
   };
   for (const char* text : bad) {
     EXPECT_THROW(InputScript::Parse(text, "rec.txt"), Error) << text;

@@ -2,17 +2,18 @@
 // every pass and pictures of chosen passes.
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
-#include "audio_render.h"
 #include "error.h"
-#include "game/headless_run.h"
-#include "game/pass.h"
-#include "game/progress.h"
+#include "game/app.h"
 #include "game/summary_line.h"
 #include "level/folder_store.h"
+#include "platform/null/null_platform.h"
 #include "platform/png.h"
+#include "platform/wav.h"
 #include "sim_options.h"
 #include "trace_writer.h"
 
@@ -75,61 +76,66 @@ int Run(const sim::Options& options) {
     return kExitBadInput;
   }
   const std::int64_t passes =
-      options.passes >= 0 ? options.passes : std::max<std::int64_t>(1, script.LastPass() + 1);
+      options.passes >= 0 ? options.passes : std::max<std::int64_t>(1, script.PassesToPlay());
 
   try {
     const auto store = std::make_shared<const FolderStore>(options.dir);
-    CellImages images;
     std::multimap<std::int64_t, std::string> shots;
-    if (!options.shots.empty()) {
-      images = CutGameCells(DecodePng(store->ReadGfx(), store->GfxName()), store->GfxName());
-      for (const sim::Shot& shot : options.shots) shots.emplace(shot.pass, shot.file);
-    }
+    for (const sim::Shot& shot : options.shots) shots.emplace(shot.pass, shot.file);
     Output trace(options.trace);
     sim::TraceWriter writer;
-    std::optional<sim::AudioRender> audio;
-    if (!options.audio.empty()) audio.emplace(*store, options.audio);
-    if (!script.level_key().empty()) {
-      // A recording made with other levels still runs; its course may differ.
-      World listed;
-      LoadMaps(listed, *store);
-      if (LevelListKey(listed, *store) != script.level_key()) {
-        std::fprintf(stderr, "%s: recorded with another level list than %s; the run may differ\n",
-                     options.input.c_str(), store->MapsName().c_str());
-      }
+    std::optional<WavWriter> wav;
+    if (!options.audio.empty()) wav.emplace(options.audio);
+    NullPlatform platform(
+        wav ? NullAudio::Sink([&](std::span<const std::int16_t> frames) { wav->Append(frames); })
+            : NullAudio::Sink());
+    AppSetup setup;
+    setup.levels = store;
+    if (!options.shots.empty()) {
+      setup.images = [&] {
+        return CutGameCells(DecodePng(store->ReadGfx(), store->GfxName()), store->GfxName());
+      };
     }
-    HeadlessRun run(store, std::move(script), std::move(images));
-    run.set_drawing(options.draw);
-    run.world().vislog.on = trace.active();
-
-    const HeadlessRun::BeforeUpdate before = [&](const World& world) {
-      if (trace.active()) writer.BeforeUpdate(world);
-      if (audio) audio->BeforeUpdate(world);
-    };
-    const HeadlessRun::AfterPass after = [&](std::int64_t pass, const KeyCounts& keys,
-                                             const World& world, const Canvas& canvas) {
-      if (trace.active()) trace.WriteLine(writer.Line(pass, keys, world));
-      if (audio) audio->PassEnded(world);
-      const auto [first, last] = shots.equal_range(pass);
-      for (auto it = first; it != last; ++it) {
-        WritePng(it->second, CanvasPicture(canvas), options.scale);
-      }
-    };
+    setup.folder_name = store->MapsName();
+    setup.level_list_name = store->MapsName();
+    setup.replay = std::move(script);
+    setup.replay_name = options.input;
+    setup.end_with_replay = false;
+    setup.draw = options.draw;
+    setup.sound_files = AppSound::Files::kRequired;
+    setup.keep_progress = false;
+    setup.warn = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    std::unique_ptr<App> app;
     try {
-      while (run.passes_done() < passes) {
-        if (audio) audio->PassStarts(run.world());
-        run.Step(before, after);
-      }
+      app = std::make_unique<App>(platform, std::move(setup));
+    } catch (const LevelOutOfRange& e) {
+      throw Error(store->MapsName(), "the script starts at level " + std::to_string(e.level) +
+                                         " of " + std::to_string(e.count));
+    }
+    World& world = app->play().world();
+    world.vislog.on = trace.active();
+    app->play().set_observers(
+        [&](const World& w) {
+          if (trace.active()) writer.BeforeUpdate(w);
+        },
+        [&](std::int64_t pass, const KeyCounts& keys, const World& w, const Canvas& canvas) {
+          if (trace.active()) trace.WriteLine(writer.Line(pass, keys, w));
+          const auto [first, last] = shots.equal_range(pass);
+          for (auto it = first; it != last; ++it) {
+            WritePng(it->second, CanvasPicture(canvas), options.scale);
+          }
+        });
+    try {
+      while (app->passes() < passes) app->Pass();
     } catch (const Error&) {
       trace.Finish(options.trace);  // the passes before the fault stay in the trace
       throw;
     }
     trace.Finish(options.trace);
-    if (audio) audio->Finish();
+    if (wav) wav->Finish();
 
-    const World& w = run.world();
     std::FILE* summary = options.trace == "-" ? stderr : stdout;
-    std::fprintf(summary, "%s\n", SummaryLine(run.passes_done(), w).c_str());
+    std::fprintf(summary, "%s\n", SummaryLine(app->passes(), app->world()).c_str());
     for (const sim::Shot& shot : options.shots) {
       if (shot.pass >= passes) {
         std::fprintf(stderr, "wander-sim: no picture for %s: the run ended before pass %lld\n",

@@ -11,7 +11,8 @@
 
 namespace wander {
 
-SdlAudio::SdlAudio(Mixer& mixer) : mixer_(mixer) {
+void SdlAudio::Open() {
+  if (subsystem_) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no driver: silence
   subsystem_ = true;
   SDL_AudioSpec want{};
@@ -35,14 +36,24 @@ SdlAudio::SdlAudio(Mixer& mixer) : mixer_(mixer) {
   SDL_PauseAudioDevice(device_, 0);
 }
 
-SdlAudio::~SdlAudio() {
+SdlAudio::~SdlAudio() { Close(); }
+
+void SdlAudio::Close() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+  subsystem_ = false;
 }
 
 std::string SdlAudio::driver() const {
   const char* name = device_ != 0 ? SDL_GetCurrentAudioDriver() : nullptr;
   return name != nullptr ? name : "";
+}
+
+void SdlAudio::Attach(Mixer* mixer) {
+  Lock();
+  mixer_ = mixer;
+  Unlock();
 }
 
 void SdlAudio::Lock() {
@@ -57,7 +68,11 @@ void SdlAudio::Callback(void* self, std::uint8_t* stream, int bytes) {
   auto* audio = static_cast<SdlAudio*>(self);
   // The stream is SDL's own buffer of 16-bit frames, aligned for them.
   auto* frames = reinterpret_cast<std::int16_t*>(stream);
-  audio->mixer_.Mix(std::span<std::int16_t>(frames, static_cast<std::size_t>(bytes) / 2));
+  if (audio->mixer_ == nullptr) {
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    return;
+  }
+  audio->mixer_->Mix(std::span<std::int16_t>(frames, static_cast<std::size_t>(bytes) / 2));
 }
 
 Clip SdlAudio::LoadClip(const std::vector<std::uint8_t>& bytes, const std::string& path) {

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "game/app.h"
+
+#include "render/pause_picture.h"
+
+namespace wander {
+namespace {
+
+// The first key bound to a control, as the prompts print it.
+std::string PromptKey(const Settings& settings, Control control, const char* unbound) {
+  const auto& keys = settings.KeysOf(control);
+  return keys.empty() ? unbound : render::PromptKeyName(keys.front());
+}
+
+// Nothing pressed during a pause reaches the game: it goes on exactly where it stopped.
+PassInput WithoutPresses(PassInput input) {
+  const PassInput none;
+  input.up = input.down = input.left = input.right = none.up;
+  input.giveup = input.next_level = input.previous_level = none.giveup;
+  input.enter = input.back = none.enter;
+  return input;
+}
+
+bool Odd(int presses) { return presses % 2 == 1; }
+
+}  // namespace
+
+App::App(Platform& platform, AppSetup setup)
+    : platform_(platform),
+      warn_(setup.warn),
+      remembered_(
+          LoadSettings(platform.store(), warn_,
+                       [&platform](const std::string& name) { return platform.IsKeyName(name); })),
+      settings_(remembered_),
+      pass_log_(setup.pass_log) {
+  if (setup.scale) settings_.scale = *setup.scale;
+  if (setup.fullscreen) settings_.fullscreen = true;
+  if (setup.mute) settings_.mute = true;
+  play_ = std::make_unique<PlayMode>(setup, platform_.store());
+  pause_ = std::make_unique<PauseMode>(PromptKey(settings_, Control::Pause, "P"),
+                                       PromptKey(settings_, Control::Quit, "ESC"));
+  current_ = play_.get();
+  platform_.Start({{settings_.fullscreen, settings_.scale}, settings_.keys});
+  sound_ = std::make_unique<AppSound>(platform_.audio(), *setup.levels, setup.sound_files,
+                                      settings_.volume, settings_.mute, warn_);
+  play_->set_sound(sound_.get());
+}
+
+bool App::Pass() {
+  if (play_->ReplayOver()) return false;
+  pass_log_.PassStarts();
+  PassInput input = platform_.TakeInput();
+  // Escape is read as held; the close box only while Escape is up (the platform asks it so).
+  if (input.quit_held || input.close_requested) return false;
+  if (Odd(input.fullscreen)) {
+    platform_.ToggleFullscreen();
+    RememberWindow();
+  }
+  const bool was_paused = paused();
+  UpdatePause(input);
+  if (was_paused || paused()) input = WithoutPresses(input);
+  // M mutes and unmutes in every mode.
+  if (Odd(input.mute)) ToggleMute();
+  const Canvas& picture = current_->Pass(input);
+  sound_->AfterPass(!paused());
+  // A window resized by the player is remembered once its whole factor changes.
+  if (const std::optional<WindowState> window = platform_.window();
+      window && window->scale != settings_.scale) {
+    settings_.scale = window->scale;
+    RememberWindow();
+  }
+  platform_.Present(picture);
+  return true;
+}
+
+void App::UpdatePause(const PassInput& input) {
+  bool pause = paused();
+  if (Odd(input.pause)) pause = !pause;
+  // Coming back to the window stays paused until the player says so.
+  if (input.focus_lost && settings_.pause_on_focus_loss) pause = true;
+  if (pause == paused()) return;
+  if (pause) {
+    pause_->Begin(play_->canvas());
+    current_ = pause_.get();
+  } else {
+    current_ = play_.get();
+  }
+}
+
+void App::ToggleMute() {
+  sound_->ToggleMute();
+  settings_.mute = sound_->muted();
+  Settings changed = remembered_;
+  changed.mute = settings_.mute;
+  Remember(changed);
+}
+
+void App::RememberWindow() {
+  const std::optional<WindowState> window = platform_.window();
+  if (!window) return;
+  Settings changed = remembered_;
+  changed.fullscreen = window->fullscreen;
+  changed.scale = window->scale;
+  Remember(changed);
+}
+
+void App::Remember(const Settings& changed) {
+  // Only what changed is written, into the file as the player keeps it.
+  SaveSettings(platform_.store(), remembered_, changed, warn_,
+               [this](const std::string& name) { return platform_.IsKeyName(name); });
+  remembered_ = changed;
+}
+
+void App::Finish() { play_->Finish(); }
+
+}  // namespace wander

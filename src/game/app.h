@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// One running game, fed by a platform: the settings and the player's files, the modes (play,
+// the pause), mute and fullscreen, the sound. The window, the page and wander-sim each make a
+// platform and run an App (game/pass_schedule.h paces it), so that every feature exists once.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "game/app_setup.h"
+#include "game/app_sound.h"
+#include "game/mode.h"
+#include "game/pass_log.h"
+#include "game/pause_mode.h"
+#include "game/play_mode.h"
+#include "game/settings.h"
+#include "platform/platform.h"
+
+namespace wander {
+
+class App {
+ public:
+  // Reads the settings from the platform's store, then the game folder (AppSetup), then starts
+  // the platform (its window and sound) and the sound. Throws wander::Error for a bad picture or
+  // an empty level list, LevelOutOfRange for a first level past the list, before the platform
+  // starts.
+  App(Platform& platform, AppSetup setup);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // One pass of the main loop: false, with nothing done, once the game is to end (Escape held,
+  // the window closed, a replay played out). Throws wander::Error when a level is refused.
+  bool Pass();
+  // The run is over: the window's size is remembered, a recording notes where it ended.
+  void Finish();
+
+  PlayMode& play() { return *play_; }
+  const World& world() const { return play_->world(); }
+  // Passes of play so far (a paused pass is none), as wander-sim counts them.
+  std::int64_t passes() const { return play_->passes(); }
+  bool paused() const { return current_ == pause_.get(); }
+  bool muted() const { return sound_->muted(); }
+  const Settings& settings() const { return settings_; }
+
+ private:
+  // Saves the settings the player changed in the game (the command line's stay out).
+  void Remember(const Settings& changed);
+  void RememberWindow();
+  void ToggleMute();
+  void UpdatePause(const PassInput& input);
+
+  Platform& platform_;
+  Warning warn_;
+  Settings remembered_;  // the settings file's, with what the player changed in the game
+  Settings settings_;    // with the command line's too
+  PassLog pass_log_;
+  std::unique_ptr<PlayMode> play_;
+  std::unique_ptr<PauseMode> pause_;
+  Mode* current_ = nullptr;
+  std::unique_ptr<AppSound> sound_;
+};
+
+}  // namespace wander

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "game/pass_schedule.h"
+
+#include "platform/tick_schedule.h"
+
+namespace wander {
+
+void RunOnTimer(App& app, Platform& platform) {
+  std::uint64_t due = platform.NowNs() + kPassNs;
+  while (app.Pass()) {
+    platform.WaitUntilNs(due);
+    due = NextTick(due, platform.NowNs(), kPassNs);
+  }
+}
+
+bool FramePacer::Frame(double now_ms) {
+  const int due = schedule_.PassesDue(now_ms);
+  for (int i = 0; i < due; ++i) {
+    if (!app_.Pass()) return false;
+  }
+  return true;
+}
+
+}  // namespace wander

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "game/play_mode.h"
+
+#include <algorithm>
+
+#include "error.h"
+#include "game/pass.h"
+
+namespace wander {
+namespace {
+
+// The level list's key for the progress and the recordings; empty (no progress kept) when a
+// level cannot be read now: its load tells why, if the game gets there, once.
+std::string KeyOfLevels(const World& world, const LevelStore& levels) {
+  try {
+    return LevelListKey(world, levels);
+  } catch (const Error&) {
+    return "";
+  }
+}
+
+}  // namespace
+
+PlayMode::PlayMode(AppSetup& setup, KeyValueStore& store)
+    : levels_(setup.levels),
+      draw_(setup.draw),
+      replay_(std::move(setup.replay)),
+      end_with_replay_(setup.end_with_replay) {
+  if (setup.images) images_ = setup.images();
+  LoadMaps(world_, *levels_);
+  world_.gamestate = kNewGame;
+
+  const std::string level_key = KeyOfLevels(world_, *levels_);
+  if (replay_ && !replay_->level_key().empty() && replay_->level_key() != level_key) {
+    setup.warn(setup.replay_name + ": recorded with another level list than " +
+               setup.level_list_name + "; the run may differ");
+  }
+  // A replay plays from its own start.
+  const bool scripted_start = replay_ && replay_->start_level() > 0;
+  const std::int32_t start = scripted_start ? replay_->start_level() : std::max(setup.level, 1);
+  if (start > world_.levelcount) {
+    throw LevelOutOfRange((scripted_start ? setup.replay_name + ": start " : "--level ") +
+                              std::to_string(start) + ": " + setup.folder_name +
+                              " has levels 1 to " + std::to_string(world_.levelcount),
+                          start, world_.levelcount);
+  }
+  if (start > 1) StartGameAtLevel(world_, start);
+
+  // Progress is kept from real play only, never from a replay.
+  const bool keep = setup.keep_progress && !replay_ && !level_key.empty();
+  progress_ = std::make_unique<ProgressKeeper>(keep ? &store : nullptr, level_key, setup.warn);
+  // A script without a reach chooses nothing but its start: level 1 at most.
+  const std::int32_t reach = std::max(replay_ ? replay_->reach() : progress_->furthest() + 1, 1);
+  select_ = std::make_unique<LevelSelect>(reach);
+  if (!setup.record.empty()) recording_ = Recording(setup.record, level_key, start, reach);
+}
+
+void PlayMode::set_observers(BeforeUpdate before, AfterPass after) {
+  before_ = std::move(before);
+  after_ = std::move(after);
+}
+
+const Canvas& PlayMode::Pass(const PassInput& input) {
+  const KeyCounts keys =
+      replay_ ? replay_->KeysOf(passes_)
+              : KeyCounts{input.up,     input.down,       input.left,          input.right,
+                          input.giveup, input.next_level, input.previous_level};
+  // The pass's events are read against the world as the pass began, before the level select.
+  const bool heard = sound_ != nullptr && sound_->heard();
+  if (heard) watch_.PassStarts(world_);
+  recording_.Pass(passes_, keys);
+  select_->BeforePass(world_, keys.next_level, keys.previous_level);
+  keys_.SetPass(keys);
+  std::function<void(const World&)> before_update;
+  if (heard || before_) {
+    before_update = [&](const World& world) {
+      if (before_) before_(world);
+      if (heard) watch_.BeforeUpdate(world);
+    };
+  }
+  RunPass(world_, *levels_, keys_, *canvas_, images_, before_update, draw_);
+  select_->AfterPass(world_);
+  progress_->AfterPass(world_);
+  const std::int64_t pass = passes_++;
+  if (after_) after_(pass, keys, world_, *canvas_);
+  if (heard) sound_->Play(watch_.PassEnded(world_));
+  return *canvas_;
+}
+
+}  // namespace wander

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The platform of no machine at all: wander-sim, the tests and the fuzzer. Input is whatever the
+// caller hands it for the next pass, pictures are counted and dropped, the clock is a number
+// that waiting moves on, and the player's files are texts in memory. Sound, when asked for, is
+// pushed a pass at a time to a sink of the caller's (wander-sim's WAV file).
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/file_store.h"
+#include "platform/platform.h"
+
+namespace wander {
+
+class NullAudio : public AudioDevice {
+ public:
+  static constexpr std::size_t kFramesPerPass = Mixer::kRate / 50;  // 20 ms
+  // Gets each pass's frames.
+  using Sink = std::function<void(std::span<const std::int16_t>)>;
+
+  NullAudio() = default;
+  explicit NullAudio(Sink sink) : sink_(std::move(sink)), frames_(kFramesPerPass) {}
+
+  bool open() const override { return static_cast<bool>(sink_); }
+  // WAV files, as the mixer plays them.
+  Clip LoadClip(const std::vector<std::uint8_t>& bytes, const std::string& name) override;
+  void AfterPass(Mixer& mixer, bool played) override;
+
+ private:
+  Sink sink_;
+  std::vector<std::int16_t> frames_;
+};
+
+class NullPlatform : public Platform {
+ public:
+  NullPlatform() = default;
+  explicit NullPlatform(NullAudio::Sink sink) : audio_(std::move(sink)) {}
+
+  // What the next TakeInput hands over (once).
+  void SetInput(const PassInput& input) { pending_ = input; }
+
+  PassInput TakeInput() override;
+  void Present(const Canvas&) override { ++presented_; }
+  AudioDevice& audio() override { return audio_; }
+  KeyValueStore& store() override { return store_; }
+  std::uint64_t NowNs() override { return now_ns_; }
+  void WaitUntilNs(std::uint64_t when) override;
+
+  MemoryKeyValueStore& memory() { return store_; }
+  std::int64_t presented() const { return presented_; }
+
+ private:
+  PassInput pending_;
+  NullAudio audio_;
+  MemoryKeyValueStore store_;
+  std::uint64_t now_ns_ = 0;
+  std::int64_t presented_ = 0;
+};
+
+}  // namespace wander

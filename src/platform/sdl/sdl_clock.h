@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// SDL's steady clock in nanoseconds, and a wait for it that keeps taking in window events.
+#include <cstdint>
+
+namespace wander {
+
+class SdlKeys;
+
+class SdlClock {
+ public:
+  // Needs a started SdlVideo.
+  SdlClock();
+  std::uint64_t NowNs() const;
+  // Returns once the clock reads `when`, at once if it already does. Sleeps, taking in window
+  // events, while it waits.
+  void WaitUntilNs(std::uint64_t when, SdlKeys& keys) const;
+
+ private:
+  std::uint64_t frequency_;  // performance-counter units a second
+};
+
+}  // namespace wander

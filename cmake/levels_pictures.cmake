@@ -16,7 +16,7 @@ foreach(source ${WANDER_LEVEL_SOURCES})
     VERBATIM)
   list(APPEND level_pictures ${picture})
   list(APPEND copy_pictures COMMAND ${CMAKE_COMMAND} -E copy ${picture}
-       ${CMAKE_SOURCE_DIR}/docs/levels/${name}.png)
+       ${CMAKE_CURRENT_LIST_DIR}/../docs/levels/${name}.png)
 endforeach()
 add_custom_target(wander_level_pictures ALL DEPENDS ${level_pictures})
 add_custom_target(level-pictures ${copy_pictures} DEPENDS ${level_pictures}

@@ -1,7 +1,7 @@
-# Pictures of the game being played, made by wander-sim from the whole game's solution: the
+# Pictures of the game being played, made by wander-sim from the whole game's solution
+# (WANDER_FULL_GAME, written by levels.cmake): the
 # screenshots that the metainfo points to (published at WANDER_SCREENSHOT_URL), and with
 # `cmake --build BUILD --target readme-pictures` the README's picture and animation in docs/.
-set(WANDER_FULL_GAME ${CMAKE_SOURCE_DIR}/assets/levels/full-game.solution)
 set(WANDER_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/desktop/screenshots)
 # Passes of the whole game: a figure on its way through the first level, and one in the middle
 # of a double jump up the tower of the third.
@@ -21,7 +21,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_SCREENSHOT_DIR}
   COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 871 --scale 4
           ${shot_args}
-  DEPENDS wander-sim wander_levels wander_gfx_png ${WANDER_FULL_GAME}
+  DEPENDS wander-sim wander_levels wander_gfx_png wander_full_game ${WANDER_FULL_GAME}
   COMMENT "Taking the metainfo's screenshots"
   VERBATIM)
 add_custom_target(wander_screenshots ALL DEPENDS ${shot_files})
@@ -45,6 +45,6 @@ add_custom_target(readme-pictures
           ${CMAKE_SOURCE_DIR}/docs/playing.gif
   COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 201 --scale 3
           --shot 200:${CMAKE_SOURCE_DIR}/docs/playing.png
-  DEPENDS wander-sim wander_levels wander_gfx_png ${WANDER_FULL_GAME}
+  DEPENDS wander-sim wander_levels wander_gfx_png wander_full_game ${WANDER_FULL_GAME}
   COMMENT "Drawing docs/playing.png and docs/playing.gif"
   VERBATIM)

@@ -57,9 +57,11 @@ case "$case_name" in
       fail "the message does not name the folder and its missing gfx.png"
     ;;
   level-range)
-    run_game --level 13
+    # One past the installed pack's last level, however many it has.
+    count=$(find "$data/maps" -maxdepth 1 -name '*.dat' | wc -l)
+    run_game --level $((count + 1))
     [ "$status" = 2 ] || fail "exit status $status, expected 2"
-    grep -qF "has levels 1 to 12" "$work/stderr" || fail "the message does not give the range"
+    grep -qF "has levels 1 to $count" "$work/stderr" || fail "the message does not give the range"
     ;;
   help)
     run_game --help

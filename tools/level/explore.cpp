@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <tuple>
 
 #include "error.h"
@@ -67,10 +69,11 @@ Options ParseArgs(const Args& args) {
 }
 
 // The findings a level is known to have, one a line: "shortcut" or "dead-end COLUMN ROW"; `#`
-// starts a comment.
+// starts a comment. A level without the file is known to have none.
 std::set<std::string> ReadKnown(const std::string& path) {
   std::set<std::string> known;
-  if (path.empty()) return known;
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return known;
   const std::vector<std::uint8_t> bytes = ReadFile(path);
   std::string text(bytes.begin(), bytes.end());
   std::size_t start = 0;

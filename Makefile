@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands a newcomer needs: `make play` and `make test`. Both start with `deps`,
 # which installs whatever Debian packages are missing, so nothing is needed before them.
 BUILD      ?= build

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The sound's latency: from a key press to its sound reaching the audio device.
 
     python3 bench/audio-latency.py BUILD [RUNS]        (default 10 runs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Cell pictures for benchmarks: mostly opaque and clear pixels with a few half-clear ones, as
 // real art has, so blending costs what it costs in the game.

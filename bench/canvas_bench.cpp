@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of drawing into the canvas: single cells, a text line and a whole frame.
 #include <benchmark/benchmark.h>
 

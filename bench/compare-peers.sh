@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The running game beside two games a player might run instead, measured the same way in the
 # same run (bench/measure-program.sh, each on a virtual X server of its own): SuperTux with its
 # default renderer and with --renderer sdl on its title screen, and Jump 'n Bump. Their Debian

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one frame: a typical level against the largest map a level file may hold. The
 // frame draws only the cells the view can see, so the two should cost about the same.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Waits on an X display for the first top-level window to be mapped (shown) and prints the
 steady-clock time of that moment in nanoseconds (the clock of time.monotonic_ns, the same one as
 std::chrono::steady_clock on Linux). Without a window manager a mapped window is visible.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # wander-sim on the largest map a level file may hold (4096 x 1024 cells, a front tile in every
 # fourth cell, the same map as the load benchmark's): its peak memory without frames, and the
 # time of untraced and traced passes.

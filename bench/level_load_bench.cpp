@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the largest level that fits (4096 x 1024 cells, a front tile in every fourth cell):
 // reading the file into memory against reading and parsing it.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the running game in a window on a virtual X server: its CPU use over 10 s and the
 # period of its passes (median, p99, and how many passes fall in 10 s; 500 is exact pace).
 #   bench/measure-game.sh [BUILD-FOLDER] [waiting|walking] [GAME-OPTION...]   (default: build)

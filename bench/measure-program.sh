@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures one program in a window on a virtual X server of its own, as a player would start it:
 # nothing set in its environment that picks a video driver or renderer, so it chooses itself.
 #   - time from launch to its first visible (mapped) window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mixer's cost for one second of sound (48000 frames, in device buffers of 512), idle and
 // with voices playing.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One pass of the main loop (RunPass: a level load when due, the keys, Engine::Update and
 // render::Draw into the canvas), each case side by side with its floor in the same run: the
 // very cells that pass's frame put into the picture, drawn into a canvas by a bare loop.

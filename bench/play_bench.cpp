@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Passes of the headless game a second: a figure walking a typical level, with and without
 // cell images to draw (wander-sim draws cells only for --shot, with gfx.png).
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints a wander-sim key script of random presses, the same on every machine:
 #   bash bench/random-keys.sh PASSES [SEED]      (default seed 20261218)
 # About one pass in six gets one to three presses of random arrows. The generator is the

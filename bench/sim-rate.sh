@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # wander-sim's passes a second over the shipped game under the soak's seeded random presses:
 # without drawing (--no-draw), drawing the frame without cell images (no gfx.png asked for),
 # and drawing it with the cells of gfx.png (a --shot of the last pass loads them).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The soak: wander-sim plays 1,000,000 passes (over five and a half hours of game time) of random
 # key presses, with the frame drawn from gfx.png every pass: over the whole game folder, then
 # over each shipped level alone (random play seldom leaves the first level, so each level gets a

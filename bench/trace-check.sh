@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes wander-sim traces that pin the game's behaviour down, so that a change made for speed
 # can be shown to change nothing: every shipped level played alone with its solution, and the
 # whole game folder under the soak's seeded random presses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser game in headless Chromium: the site's sizes, the browser's start, the load from
 // navigation to the first pass, the pass rate and the CPU the page costs (all of Chromium's
 // processes) over 10 s, waiting and with a figure walking.

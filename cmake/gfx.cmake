@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # gfx.png, built from the art sources in assets/art by wander-gfx whenever a source changes.
 # The art library is shared by the tool and its tests.
 file(GLOB WANDER_ART_LIB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/gfx/art/*.cpp)

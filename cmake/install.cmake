@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cmake --install`: the game in games/, its tools in bin/, the game folder in
 # share/games/wander, and the desktop's files: menu entry, icons, metainfo, manual pages, docs.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # maps/*.dat in the game folder, compiled from the level texts and Tiled maps of the pack's
 # sources (assets/levels, or WANDER_LEVELS_DIR when a build names another) by wander-level; its
 # pack.ini beside them, and the whole game's key script made from the levels' solutions. A map

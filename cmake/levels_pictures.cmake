@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The pictures of docs/levels.md: each shipped level drawn whole by wander-level, as it looks
 # when it has just been loaded. `cmake --build BUILD --target level-pictures` writes them into
 # docs/levels/; the test levels.pictures_are_current fails while one of them is stale.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack -G DEB` (or `make package`): a Debian package of what `cmake --install` puts in place,
 # in /usr with the game in /usr/games. Its shared-library dependencies are worked out from the
 # programs; the programs are stripped.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Pictures of the game being played, made by wander-sim from the whole game's solution
 # (WANDER_FULL_GAME, written by levels.cmake): the
 # screenshots that the metainfo points to (published at WANDER_SCREENSHOT_URL), and with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # sounds/*.wav in the game folder, synthesized by wander-sound from the effect sources in
 # assets/sound with the game's own synthesizer (src/sound/).
 file(GLOB WANDER_SOUND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*.sound)

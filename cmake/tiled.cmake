@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tiled as the level editor: wander-level reads and writes Tiled maps (JSON through
 # nlohmann-json, zlib for compressed layer data), and the game folder gets the tileset.
 find_package(nlohmann_json 3 REQUIRED)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game on arbitrary bytes: everything before the last "\nKEYS\n" is a level file,
 // everything after it an input script. The level goes into a game of its own, in memory, as two
 // levels, so reaching the exit loads the next one, and the headless run plays a few hundred

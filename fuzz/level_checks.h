@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every level that the loader or the text parser hands out promises the rest of the game.
 #include "level/level_file.h"

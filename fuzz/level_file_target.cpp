@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level loader on arbitrary bytes. A file is either refused with an Error that names it, or
 // it parses into a level the rest of the game can index without checks: that is the loader's
 // whole promise, so this target checks exactly that, then writes the level back and installs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level text parser on arbitrary bytes. A text is either refused with an Error that names
 // the file and a line, or it gives a level as sound as one the binary loader gives; printing
 // that level, or printing the text again from its source, and parsing the print gives back the

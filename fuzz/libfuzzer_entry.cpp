@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The libFuzzer entry point of one target; WANDER_FUZZ_TARGET names its body (targets.h).
 #include <cstddef>
 #include <cstdint>

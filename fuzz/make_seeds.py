@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the hand-made seeds of fuzz/corpus/: small sound levels, each fault a loader must
 refuse, and key scripts. Shipped levels and the loader tests' cases are copied in beside them.
 Run it from anywhere: python3 fuzz/make_seeds.py"""

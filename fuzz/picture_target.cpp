@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gfx.png on arbitrary bytes: the decoder either refuses the file with an Error that names it,
 // or gives a picture whose pixels are all there; cutting the game's cells from it either works
 // or is refused as too small.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wander-fuzz-replay TARGET PATH...: runs a fuzz target's body (targets.h) over files and the
 // files of folders, without libFuzzer, so the ordinary and sanitizer builds replay the corpus
 // and every case that fuzzing has ever found.

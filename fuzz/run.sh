@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target of BUILD (the fuzz build folder) for SECONDS each, one after the other,
 # on top of the seed corpus fuzz/corpus/<target>/ and the game's own levels. What a run finds is kept in
 # BUILD/corpus/<target>/ for the next run; a fault is kept in BUILD/artifacts/<target>/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bodies of the fuzz targets. Each takes any bytes at all and either returns (the input was
 // played or refused cleanly) or aborts with a message (a fault of the game). libFuzzer drives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one error type of the game and its tools: a file, a position in it and a sentence.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game-wide state. Every operation that reads or writes it takes the world by reference, so
 // any number of worlds can exist at once (a test, a fuzz run, a headless run).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # End-to-end tests: the real game in a real window on a virtual X server (Xvfb), driven with
 # xdotool and photographed with ImageMagick's import. Label e2e. Under the sanitizers, the leak
 # check passes over what the desktop's libraries keep (tests/e2e/lsan.supp).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installed game and its Debian package. Label install.
 foreach(case anywhere level bad-dir level-range help controls)
   add_test(NAME install.${case}

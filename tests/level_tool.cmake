@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # wander-level on the command line: faults as FILE:LINE:COLUMN with a failing exit status, and
 # build -> text -> build giving the same level file.
 add_test(NAME level_tool.check_names_the_fault

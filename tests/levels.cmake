@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The levels of the pack the build makes (assets/levels, or WANDER_LEVELS_DIR): each one's
 # solution reaches its exit, the explorer finds nothing new, the whole game is won in one run of
 # the full-game script made from the solutions, and the level tool has no warning about any of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A plain Release build beside this one (no option of ours, the same compiler): it builds without
 # a warning and plays the shipped levels and random presses exactly as this build. Label release.
 # The sanitizer build leaves it to the plain one.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Robustness: the fuzz corpus replayed through the fuzz targets' bodies (every case fuzzing has
 # found stays a test), and the programs' answers to bad game folders and pictures.
 file(GLOB WANDER_FUZZ_REPLAY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_target.cpp)

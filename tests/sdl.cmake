@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tests of the SDL platform without a display (SDL's dummy video driver): gamepads through
 # SDL's own events, with virtual pads. Label sdl.
 file(GLOB WANDER_SDL_TESTS CONFIGURE_DEPENDS tests/sdl/*.cpp)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # docs/level-1.wav is the sound of level 1's solution as wander-sim renders it: the same bytes
 # on every machine, and renewed whenever a sound changes (`--target sound-sample`).
 set(WANDER_SOUND_SAMPLE_ARGS --dir ${WANDER_GAME_DIR}

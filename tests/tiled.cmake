@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tiled as the level editor: wander-level's maps and tileset against the real Tiled, headless
 # (tests/tiled/), and the map reader's refusals.
 set(WANDER_TILED_TESTS "")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages named on the command line that are not installed yet.
 # As root it calls apt-get directly, otherwise through sudo; it says what it installs and why.
 set -euo pipefail

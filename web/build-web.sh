@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the browser game with Debian's emscripten.
 # Usage: build-web.sh DESKTOP_BUILD WEB_BUILD [CMAKE_OPTION...]
 # The desktop build gives the game folder; zlib and libpng for WebAssembly are made once, in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds zlib and libpng for WebAssembly from Debian's own source packages, so that the page
 # decodes gfx.png with the very code the desktop game uses. Usage: fetch-libs.sh WORK_DIR
 # The sources are fetched once, with a private apt state under WORK_DIR (the machine's apt

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Serves a built site on this machine only, on a free port, and prints its address.
 set -euo pipefail
 cd "$1"

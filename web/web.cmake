@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser build (emcmake): the game core, platform/web and the page, into site/, a folder
 # that any static web server can serve. The game folder comes from a desktop build
 # (WANDER_HOST_BUILD, which also holds the wander-sim the browser tests compare with), since

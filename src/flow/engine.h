@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's tick, the spawn point and the view, and loading a level into play.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a level into play: the whole file is read and checked before the world changes.
 #include "flow/engine.h"
 #include "level/level_file.h"

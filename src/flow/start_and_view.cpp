@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a figure enters the level and the part of the map the view shows.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's tick: layer timers, the state machine with the keys, every figure's step.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game's folder (gfx.png and maps/) is: the folder given on the command line, else
 // the first of the working directory, the installed data folder beside the program, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/headless_run.h"
 
 #include "game/pass.h"

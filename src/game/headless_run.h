@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's main loop without a window: from program start (the level list, a new game), pass
 // after pass of the real loop code, with the keys of an input script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scripted key input: which arrows are pressed in which pass of the main loop. Lets the game
 // run without a window (wander-sim, the level tool's verify, the fuzzer).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/level_select.h"
 
 #include <algorithm>

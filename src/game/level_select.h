@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Choosing where a new game starts: on the waiting screen of a new game's first level, before
 // any figure is spawned, "next level" and "previous level" (PageDown and PageUp) step the level

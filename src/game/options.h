@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // wander's command line. Each option is one row of a table in options.cpp, so that adding one
 // is adding a row, a field here and a line of the help text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One pass of the main loop, the very code that both the window and wander-sim run.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/pass_events.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a pass did that a player should hear: read from the world before and after the pass,
 // never written back. Sound hangs off this list; play does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An opt-in record of when each pass of the main loop began, for measuring the game's pace.
 // Off unless the program is given a file to write it to.

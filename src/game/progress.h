@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a player has reached, kept between runs: per game folder, the furthest level whose exit a
 // figure reached. A folder is known by its level list (names and contents), so a changed level

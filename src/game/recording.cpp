@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/recording.h"
 
 #include "error.h"

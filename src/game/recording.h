@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A run's key presses as they happen, written as an input script (game/input_script.h) that
 // wander-sim and `wander --replay` play again. Each pass with presses is one line, flushed at

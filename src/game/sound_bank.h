@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's sound for each pass event, and starting them on the mixer after a pass.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/summary_line.h"
 
 namespace wander {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one line that sums up where a run ended, alike from wander-sim and the window.
 #include <cstdint>

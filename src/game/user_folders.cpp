@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/user_folders.h"
 
 namespace wander {

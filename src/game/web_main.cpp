@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a browser tab. The page packs the game folder (gfx.png, maps/, sounds/) into
 // /game; the passes are the very ones the desktop game runs, 50 a second on the page's
 // animation frames, with the same sounds (M mutes).

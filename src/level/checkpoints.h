@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The checkpoints of a map: reaching one checks every other out again.
 #include "level/tile_grid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "level/folder_store.h"
 
 #include <filesystem>

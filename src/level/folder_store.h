@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's files in a game folder on disk: DIR/maps/ and DIR/gfx.png.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's measures in pixels, each derived once: the cell, the picture, the status strip
 // over the map area, and the box inside which the view lets a figure move before it follows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "level/level_checks.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What plays badly in a level that loads: the warnings of `wander-level check`.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary level file: a header, the layer records and one record per cell, little-endian.
 // The parser reads from memory with a cursor and refuses every fault with its byte offset.
 #include "level/level_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The binary level file: reading (refusing every malformed file with a clear message) and
 // writing, and swapping a read level into the world.

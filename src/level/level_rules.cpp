@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "level/level_rules.h"
 
 #include "level/level_file.h"

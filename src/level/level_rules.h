@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules every level must keep, shared by the binary loader and the text parser so that both
 // refuse the same faults with the same words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game's files come from: the names in the maps folder, the files at their stored
 // paths ("maps\name.dat", "gfx.png") and how messages name them. A game folder on disk is one

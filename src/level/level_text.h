@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text form of a level that level designers write and read (docs/level-format.md): the
 // size, the layers, a legend of keys, and the back and front grids as lines of keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Auto-tiling for level texts: a key may name a terrain family alone ("grass-auto"), and each
 // of its cells takes the piece that the art draws for its place in the shape: edges, outer and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the level text: statements first, then the grids resolved through the legend, then
 // the rules every level keeps. Each fault names its line and column.
 #include <algorithm>

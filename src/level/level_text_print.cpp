@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the level text: a legend made from the tiles the level uses, with readable keys for
 // the common kinds, then the two grids.
 #include <map>

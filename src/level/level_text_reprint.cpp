@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing a level text again from its own source: the designer's statements in their order,
 // each with the comment and blank lines before it, its keys and grid rows as written; only the
 // spelling is made plain (kinds by name, one space between words) and each auto key gives way

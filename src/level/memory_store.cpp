@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "level/memory_store.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's files held in memory: a game folder without a disk, for the tools, tests and
 // benchmarks that make their levels themselves. Messages name the files under `name`, as if it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Effect sprites: short play-once animations put into the level at a pixel position.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terrain as Tiled's terrain brush paints it: on the corners where four cells meet. A cell
 // touched by terrain at some of its corners takes the piece whose drawn edges face the others;
 // thirteen of a family's fifteen pieces have such a pattern (fill-variant and single have none).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "level/tile.h"
 
 #include "level/tile_kinds.h"

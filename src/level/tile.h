@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tiles and layers: the cells of a level and the groups that switches turn off and on.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A grid of tiles indexed [column, row] that costs little where it is empty: a bit per cell
 // says whether it holds a tile, a count per 64 cells ranks the bits, and the tiles themselves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "level/tile_kinds.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every tile kind in one table: the cells it draws and how they animate, what it does in play,
 // and the name level texts give it. Everything else asks this table by meaning, so a new kind

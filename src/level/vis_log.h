@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The front tiles whose vis a tick changed, noted where it happens (the tile effects and the
 // checkpoint reset), so that a trace reports them without scanning the grid. Off unless a

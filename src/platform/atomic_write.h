@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing a file so that it is never seen half-written, and never at the cost of one that was
 // there before and could not be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 200x150 logical picture that everything is drawn into. The window shows it scaled 4x;
 // wander-sim writes it as a PNG.

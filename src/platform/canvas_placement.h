@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the canvas goes in a window of any size: scaled by the largest whole factor that fits
 // (at least 1), centred, the rest black. A window smaller than the canvas shows it at 1x from

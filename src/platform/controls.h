@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls: what a player can do with a key or a pad button, whatever is bound to it.
 #include <array>

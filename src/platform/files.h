@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file services of the game: the working directory, a sorted listing, whole files.
 #include <cstdint>

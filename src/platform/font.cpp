@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT AND CC-BY-4.0
 #include "platform/font.h"
 
 #include <cstddef>

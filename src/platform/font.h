@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's built-in pixel font: codes 32..127 in 8x16 cells, one pixel row a byte.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's 50 passes a second laid over a display's frames (the browser's animation frames):
 // how many passes are due at a frame, on a fixed schedule of its own so that the pace is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keyboard bookkeeping behind KeyInput, free of any window system: the window adapter feeds
 // it events as they arrive, and the game asks it at the points of its loop.

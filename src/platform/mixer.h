@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sound mixer: a handful of voices, each playing one clip, and beneath them one track of
 // music, summed into 16-bit mono frames at 48 kHz. Plain code with no device: SDL's audio

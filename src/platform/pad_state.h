@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gamepads' bookkeeping, free of any input library: the adapter feeds it button and stick
 // events per pad, and it tells which of them are presses of a control. A press is a change

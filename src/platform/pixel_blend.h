@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The canvas's pixel arithmetic: the draw colour multiplying a source pixel, and source-alpha
 // blending, both rounded exactly (a factor or alpha of 255 keeps a value, 0 removes it). The

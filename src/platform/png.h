@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PNG files through libpng: any PNG decoded to straight RGBA, and RGBA written as a PNG.
 #include <cstdint>

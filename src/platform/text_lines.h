@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text split into numbered lines, for the parsers that name faults by line and column.
 #include <string_view>

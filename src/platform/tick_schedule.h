@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The arithmetic of a periodic tick that does not make up missed ticks, free of any clock.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's sound files: 16-bit mono PCM WAV at the mixer's rate, read and written byte for
 // byte the same on every machine (little-endian fields, no padding, no extra chunks written).

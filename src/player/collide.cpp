@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Collision of a figure with the two tile grids.
 #include <algorithm>
 #include <array>

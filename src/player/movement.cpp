@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One tick of a figure: gravity, the move in sub-steps against the grids, the tile effects,
 // walls, leaving and reaching the ground, and the end of a slide.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figure's life: creation, dying, and the tick of every figure.
 #include "player/player.h"
 

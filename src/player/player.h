@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The walking figure: its record, creation, dying, collision and movement.
 #include <array>

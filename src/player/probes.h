@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The probe points with which a figure tests the tile grids, one set per kind of body.
 #include <cstdint>

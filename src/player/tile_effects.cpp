@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "player/tile_effects.h"
 
 #include "level/checkpoints.h"

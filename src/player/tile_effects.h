@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the front tiles that a figure met in its tick do to it and to the game.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Float to int, cutting toward zero as the game always does. Values beyond the int range (which
 // no figure reaches) saturate instead of being undefined.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The figure's movement, in one place: speeds in pixels per tick, durations in ticks. Every
 // constant is a float where it meets a position or a speed, so that all figure arithmetic stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The step of an animation that runs in a cycle, from a clock in ticks.
 #include <cstdint>

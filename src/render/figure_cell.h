@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cell of the figure picture that shows a figure's facing, action and animation step.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One whole frame of the game, drawn into the canvas. Reads the world, changes nothing.
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/map_draw.h"
 
 #include "level/geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The map cells of a frame: the back tile, then the front tile, of each cell in a range.
 #include "platform/canvas.h"

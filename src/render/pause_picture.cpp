@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/pause_picture.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture of a paused game: the frame it stopped at, dimmed, with "PAUSED" and the keys
 // to go on or to quit. Only the window shows it; the game's own frames never change for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the figures: each one's cell with its feet on (x, y), in list order, so a later figure
 // is drawn over an earlier body.
 #include "render/player_draw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The figures of the world, drawn in list order.
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The instruction lines that waiting, level done, game over and won show over the map.
 #include <cstdint>

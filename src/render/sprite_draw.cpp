@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the effect sprites, oldest first so that a newer one covers an older one. A finished
 // sprite stays in the list and simply has no cell.
 #include "render/sprite_draw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running effect sprites of the world, drawn oldest first.
 #include "platform/canvas.h"

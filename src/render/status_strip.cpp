@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/status_strip.h"
 
 #include "level/geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The black strip over the top rows: the extra-life icon and lives, the level, the coin icon
 // and coins.

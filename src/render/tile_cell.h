@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture cell of a map tile at the world's tick, for drawing.
 #include <cstdint>

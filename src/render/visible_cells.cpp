@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/visible_cells.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which map cells a frame draws, found from the view instead of by testing every cell, so that a
 // frame costs the same on a small map and on the largest one.

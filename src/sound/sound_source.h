@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text source of one sound effect: a few lines of "key value..." (docs/sound.md).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Renders a sound source into 16-bit mono samples at 48 kHz. Only additions, multiplications
 // and divisions of doubles: no library function whose last bit could differ between machines,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end-to-end tests' helper: makes the fixture game folder and checks a screenshot of the
 // real window against the frame that the same pass draws in-process.
 //

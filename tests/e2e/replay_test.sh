@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Recordings of real window runs on a virtual X server of its own, played again by wander-sim.
 #   replay_test.sh CASE WANDER WANDER_SIM TOOL
 # CASE: record (keys by xdotool, the level select included; wander-sim's replay ends where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks an X window to close, as a window manager's close box does: a WM_DELETE_WINDOW client
 // message. (Destroying the window, as `xdotool windowclose` does, is not a close request.)
 #include <X11/Xlib.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One end-to-end test of the real game in a real window on a virtual X server of its own.
 #   window_test.sh CASE WANDER TOOL CLOSER
 # CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installed game: `cmake --install` of the build into a prefix of its own, then the game
 # started from a folder that has nothing to do with it.
 #   install_test.sh CASE BUILD SOURCE TOOL

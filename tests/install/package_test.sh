@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package of this build: its files, and what Debian's own checkers say of it.
 #   package_test.sh BUILD
 set -euo pipefail

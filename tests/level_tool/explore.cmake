@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # explore on a small level with a gate that comes back: it finds the finish, whose script verify replays to the very pass,
 # and the dead end of a figure that jumps into the gate while it is open and is shut in by it;

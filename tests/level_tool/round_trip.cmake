@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # build, then text, then build again: the two level files are the same bytes; and the text of
 # the level text itself builds the same bytes too.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Every level's picture in docs/levels/ shows the level as the build draws it today, pixel for
 # pixel (the bytes of a PNG may differ between libpng versions, the pixels may not). A level the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the tests that run the game in a window: starting it in the background, finding its
 # window and waiting for its end. Needs what tests/lib/x_server.sh needs ($work, $bound, fail)
 # and its wait_for.

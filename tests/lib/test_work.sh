@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the tests that run the game in a window: the test's private folder $work, the end of
 # every process it started (by id) and of the folder, and fail. The sourcing script sets
 # $case_name, $work_name (part of the folder's name) and $fail_logs (the files of $work that a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the tests that need a real window: a bounded wait, and a virtual X server of the
 # test's own. The sourcing script sets $work (its private folder), $bound (seconds any one wait
 # may take), $xvfb_screen (WxHxDEPTH), optionally $xvfb_log (where the server's messages go), and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A plain Release configure, as a user or a packager runs it (no option of ours set), must build
 # without a warning, and its programs must play the shipped levels exactly as this build does:
 # the same game folder, the same traces and the same pictures.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Hands the real programs one bad game folder after another and checks each answer: exit status
 # 1 and one line on standard error naming the file and the fault, no crash, no sanitizer report.
 # Pictures in unusual stored formats must draw exactly what the same pixels draw as plain RGBA.

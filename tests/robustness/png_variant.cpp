@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // png-variant IN OUT FORMAT: writes the picture IN again in another stored PNG format, so that
 // the start-up tests can hand the game its own gfx.png as palette, grey, 16-bit or interlaced.
 //   palette, rgba16, rgba-interlaced: the same pixels (palette needs at most 256 colours)

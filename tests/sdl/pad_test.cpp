@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gamepads through SDL's own event path, with virtual pads and no window (the dummy driver):
 // what a pad does becomes the keyboard's presses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Renders the sample run's sound into OUT and fails unless it is byte for byte EXPECTED.
 execute_process(COMMAND ${SIM} ${ARGS} --audio ${OUT} RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every map in the table is refused by build with its message, exit status 1 and no file
 # written; check says the same.
 #   bash bad_maps.sh WANDER-LEVEL FIXTURES-FOLDER WORK-FOLDER

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # The tileset beside the shipped maps is the one wander-level writes from today's art and kinds
 # (`cmake --build BUILD --target tileset` rewrites it): the same text, the same pixels.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # The same level saved by Tiled in each of its tile layer formats builds into the same bytes as
 # the level text it was made from.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # A level through the real Tiled: wander-level tiled -> .tmj -> Tiled -> .tmx -> Tiled -> .tmj
 # in another folder (Tiled rewrites the tileset's path), and once more with the tileset embedded

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs Tiled headless with its settings in a private folder of WORK (it writes them on every run).
 function(run_tiled)
   file(MAKE_DIRECTORY ${WORK}/config ${WORK}/runtime)

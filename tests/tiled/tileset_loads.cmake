@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Tiled loads the tileset and finds every kind in it: tile k has the property kind = k and the
 # kind's name, and a class; a few names are checked against the level text's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/canvas_placement.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figure's measurements that docs/level-format.md gives a level designer, measured through
 // whole ticks of the game on a flat floor: the document must say what the game does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole frames compared with their expected pictures (tests/golden/, see its README).
 #include <gtest/gtest.h>
 

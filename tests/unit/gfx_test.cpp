@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gfx.png from the art sources: complete, placed where the game cuts, deterministic, and every
 // fault in a source reported with its file and line.
 #include <gtest/gtest.h>
@@ -132,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, GfxFault,
     testing::Values(
         Fault{"hazards.cells", "tile 144\n........\n.Rr..Rr.", "tile 144\n........\n.Rr..Zr.",
-              "hazards.cells:8:6", "'Z' is not a colour of the palette"},
-        Fault{"effects.cells", "tile 96\n........\n", "tile 96\n.......\n", "effects.cells:6",
+              "hazards.cells:9:6", "'Z' is not a colour of the palette"},
+        Fault{"effects.cells", "tile 96\n........\n", "tile 96\n.......\n", "effects.cells:7",
               "has 7 characters; it needs 8"},
         Fault{"items.cells", "tile 79 = 77", "tile 79 = 79", "items.cells", "made from itself"},
         Fault{"items.cells", "tile 79 = 77", "tile 79 = 77 spin", "items.cells",
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"palette.txt", "e  #b09460  dark sand\n",
               "e  #b09460  dark sand\n1 #000001\n2 #000002\n3 #000003\n4 #000004\n5 #000005\n",
               "palette.txt", "more than 32 colours"},
-        Fault{"palette.txt", "K  #1c1426", "K  #1c14zz", "palette.txt:4",
+        Fault{"palette.txt", "K  #1c1426", "K  #1c14zz", "palette.txt:5",
               "is not a colour #rrggbb"},
         Fault{"decoration.cells", "# Grass tuft", "#\tGrass tuft", "decoration.cells",
               "tab character"}));

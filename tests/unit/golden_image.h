@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Comparing a frame with its expected picture in tests/golden/, pixel for pixel.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folders of src/ and tools/ include only what src/README.md's table lets them: every
 // `#include "..."` line is checked, and a broken rule is named by file and line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key scripts: absolute and relative pass numbers, and the faults they are refused for.
 #include "game/input_script.h"
 

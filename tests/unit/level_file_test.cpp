@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary level file: the worked example byte for byte, every refusal with its message and
 // offset, a refused file leaving the world as it was, and a second level replacing the first.
 #include <gtest/gtest.h>

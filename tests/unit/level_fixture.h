@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level texts under tests/fixtures/levels/, read whole for the level text tests.
 #pragma once
 

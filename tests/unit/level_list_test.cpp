@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level list: which names of the maps folder are levels, in which order, and the stores that
 // the game reads them from.
 #include <gtest/gtest.h>

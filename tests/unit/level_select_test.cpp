@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level select through whole passes of the headless run: only on a new game's first level,
 // only before the first spawn, only within reach, and each step a new game of its own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Auto-tiling keys: each cell gets the piece the art draws for its place in the shape, and a
 // level written with them is the level written with the pieces by hand.
 #include <gtest/gtest.h>

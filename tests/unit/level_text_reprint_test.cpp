@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing a level text from its own source: the designer's statements, keys and comments stay,
 // the kinds are named, auto keys give way to the pieces they chose, and the level is the same.
 #include <gtest/gtest.h>

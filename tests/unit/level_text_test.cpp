@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level text: the documented example, round trips through the level file, and faults with
 // their line and column.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mixer: voices that overlap, the limiter, volume and mute; and the WAV files it reads.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a pass did, read from the world around whole ticks on small levels.
 #include <gtest/gtest.h>
 

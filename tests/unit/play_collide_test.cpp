@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The probe sets against single cells, at the pixels where they start and stop touching.
 #include <gtest/gtest.h>
 

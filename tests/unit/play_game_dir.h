@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Games made of fixture levels compiled from their text: held in memory for the headless runs,
 // or in a temporary game folder for the programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole games through the headless run: level after level from program start, game over and the
 // new game that follows, the same run twice.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole ticks of a figure that can no longer be saved: one that falls below the map dies, and
 // the give-up key ends the controlled figure while playing and does nothing in other states.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wander-sim as its users run it: the trace, the summary, pictures, sound and the exit statuses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole ticks of the game on small levels: falling, landing, walls, slides, hazards, switches,
 // the exit, game over and checkpoints.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spawn cell, checkpoints and the view, with the numbers the game's rules give.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small worlds drawn as text, for the tests of the game's tick. One character a cell:
 //   '#' solid ground (back grid)       '.' nothing         'S' spawn marker   'E' exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A PNG header can claim a picture far larger than the file: the decoder must refuse it before
 // it allocates the pixels, and must still take a large picture that really is in the file.
 #include <gtest/gtest.h>

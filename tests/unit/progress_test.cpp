@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress file: reading it whatever it holds, changing only this game folder's line, never
 // replacing what cannot be read, and the level-list key that tells game folders apart.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A recording is an input script: what it writes, the script reads back, heading lines too, and
 // a recording cut anywhere after a line still reads up to that line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures and worlds for the frame tests. The cell pictures are made here, not taken from the
 // game's art, so the expected frames change only when drawing changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pieces of a frame: which cells are drawn, which figure cell shows, the strip's texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Single ticks worked out by hand from the rules, number by number: the view's follow box at
 // its edge, leaving the ground measured from where the tick began, and the wall flags of a
 // figure stuck in a wall after its speed has been stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Effect sprites: their clock, their layer, their life across a level change, and dropping the
 // finished ones without changing what is drawn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound synthesizer: what a source makes, the shipped sources, and faulty sources.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tiled's terrain brush paints terrain on corners; the pieces it then shows are the ones the
 // level text's auto-tiling picks for the same cells, wherever touching terrain cells share a
 // painted corner (the brush leaves no crack of unpainted corners between them).

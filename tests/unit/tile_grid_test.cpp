@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grid stores only the tiles it holds: every placing order must give the same cells, and
 // a full grid, a sparse one and cells past word edges must all answer alike.
 #include <gtest/gtest.h>

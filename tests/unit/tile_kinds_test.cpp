@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of tile kinds asked by meaning must give what the rules say of drawn cells: which
 // cells block, which are coins, lives, the exit, hazards and switches, and for which side.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which cell a tile shows: the table of kinds, the layer test before the visibility test, and
 // the two animation modes at 5 ticks a cell.
 #include <gtest/gtest.h>

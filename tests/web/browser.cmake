@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser tests (label web): the built site in a headless Chromium driven by puppeteer-core
 # (pinned in tests/web/package-lock.json, installed into npm/ of this build), compared with the
 # desktop build's wander-sim. `make test` turns them on; a plain `make web` needs no npm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a headless Chromium, one case a run:
 //   node browser_test.mjs --case=NAME --site=SITE --sim=WANDER_SIM --game=GAME_DIR
 //        [--package=FOLDER holding another game.js and game.data] [--expect-fault=FOLDER]

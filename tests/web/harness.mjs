@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every browser test needs: the built site on a local server (with another game folder's
 // package in place of the shipped one when asked), a fresh headless Chromium, the page's
 // console watched for errors, the canvas read back, and wander-sim's pictures to compare with.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The WebAssembly wander-sim (under node) against the desktop one: the traces and pictures of
 # bench/trace-check.sh must be identical.   same_traces.sh SOURCE DESKTOP_BUILD WANDER_SIM_JS
 set -euo pipefail

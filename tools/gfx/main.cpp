@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wander-gfx: builds the game's gfx.png from the art sources, and the contact sheet.
 //   wander-gfx ART_DIR OUT.png [--sheet SHEET.png]
 //   wander-gfx --icon SIZE GFX.png OUT.png

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The subcommands of wander-level. Each returns the exit status.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `wander-level explore`: what the search found, as a designer reads it, and the exit status.
 #include "explore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `wander-level explore LEVEL [SOLUTION] [--passes N] [--seconds S] [--known FILE]`: searches
 // the key scripts the level allows and reports the fastest finish, dead ends and figures lost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The explorer's search: which key scripts a level allows, found with the game's own passes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wander-level: the level designers' tool. Each subcommand is one row of the table below.
 #include <cstdio>
 #include <cstring>

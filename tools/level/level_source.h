@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A level read from either form, with what it takes to name one of its cells in messages.
 #include <cstdint>

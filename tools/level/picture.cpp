@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game draws into a 200x150 canvas; the map is drawn into it one canvas-sized piece at a
 // time, each piece copied into its place in the whole picture.
 #include "picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tiled_kinds.h"
 
 #include "level/tile_kinds.h"

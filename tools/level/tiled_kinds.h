@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What Tiled shows of a tile kind, from the kind table: its class (for Tiled's filters), its
 // name and the cells it cycles through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tiled_layer_data.h"
 
 #include <array>

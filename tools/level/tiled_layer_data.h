@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cells of a Tiled tile layer as global tile ids, from any of the forms Tiled saves them
 // in a .tmj: a JSON array (its "CSV" layer format) or base64 (uncompressed, zlib or gzip).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A level as a Tiled map (.tmj): orthogonal 8x8 tiles, one group layer "layer K" per game
 // layer (properties "ground" and "auto-on"), each holding the tile layers "back" and "front".

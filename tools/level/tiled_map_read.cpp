@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a Tiled map: the JSON through nlohmann-json, every fault named with where it is.
 #include <algorithm>
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a Tiled map the way Tiled 1.8 saves one, with one line per map row in the layer data
 // so that a change to a level reads as a change to its rows.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `wander-level tileset GFX.png OUT.tsx`: the Tiled tileset of the game's tile kinds, and
 // beside it the picture it cuts its tiles from (OUT with .png for .tsx).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tileset_terrain.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level and nothing else goes into a game of its own, held in memory, so the run is the
 // game's own from a new game on: the first pass loads the level, and reaching its exit wins the
 // game.

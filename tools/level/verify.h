@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `wander-level verify LEVEL SOLUTION`: plays a key script on one level through the game's own
 // passes and says whether, and at which pass, the level is finished.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shortest text that reads back as the very same 32-bit float, as std::to_chars writes it
 // (fixed or scientific, whichever is shorter; fixed on a tie).

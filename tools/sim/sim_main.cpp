@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wander-sim: the game's main-loop passes without a window, keys from a script, a trace of
 // every pass and pictures of chosen passes.
 #include <cstdio>

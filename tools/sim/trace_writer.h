@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The trace of a headless run: one JSON object a pass, on one line.
 #include <cstdint>

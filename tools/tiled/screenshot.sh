@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Redraws docs/tiled.png: a shipped level open in Tiled, on a private X server (Xvfb) with
 # Tiled's settings in a temporary folder, so the picture is the same on every machine.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * wander levels (.dat) in Tiled: open a level file as a map and save a map as a level file,
  * with the same convention as wander-level's Tiled maps (docs/level-format.md, "Editing in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sound device: SDL's audio callback pulls the mixer's frames, 16-bit mono at 48 kHz
 // (SDL converts for a device that wants another format). Machines without sound are normal:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keyboard, the gamepads and the close box, from SDL's event queue into KeyState. Keys
 // are bound to controls by name; pads steer with the D-pad and the left stick, A jumps, B drops,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL's video and timer services for the lifetime of the program. Headers of this folder keep
 // SDL out of their interfaces, so that the game never sees it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's window: resizable (at least 200x150), windowed or desktop fullscreen, title
 // "wander", a close box. It shows the 200x150 canvas at the largest whole factor that fits,

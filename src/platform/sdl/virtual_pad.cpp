@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/virtual_pad.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A gamepad made of software, for tests: SDL shows it to the game like a real one, through the
 // same events. Nothing a player runs attaches one.

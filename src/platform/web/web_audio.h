@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page's sound: each pass's frames from the mixer (16-bit mono, 48 kHz) queued on the
 // browser's audio, one pass after the other. Browsers let a page make sound only after the

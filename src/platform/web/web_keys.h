@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page's keyboard as the game's KeyInput: keys by their place on the keyboard
 // (KeyboardEvent.code), the desktop's default keys (the arrows and W A S D, Backspace, M,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/web/web_page.h"
 
 #include <emscripten/emscripten.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page around the game (web/index.html): its <canvas>, its notices, and its animation
 // frames. The page's own script says what a notice looks like.

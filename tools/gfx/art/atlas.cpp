@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "atlas.h"
 
 #include <cstring>

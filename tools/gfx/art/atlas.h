@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // gfx.png as the art sources describe it: every cell drawn, checked and placed.
 #include <string>

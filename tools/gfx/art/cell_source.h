@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hand-drawn cells: "tile N" (8x8) and "figure N" (16x16) blocks of character rows, or
 // cells derived from another cell by mirroring, turning and recolouring.

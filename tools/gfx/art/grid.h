@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A cell as its source draws it: one palette character per pixel, rows top to bottom.
 #include <string>

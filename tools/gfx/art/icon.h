@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's icon: the walking figure of gfx.png, enlarged by a whole factor so that its pixels
 // stay hard-edged at every size a desktop asks for.

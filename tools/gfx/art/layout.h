@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game's cells lie in gfx.png: 8x8 tile cells and 16x16 figure cells, both numbered
 // row by row across the same 128x128 picture.

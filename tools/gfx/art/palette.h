@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The art's colours: one character per colour, read from the palette file.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Terrain families: from a tileable fill and the bands that line its open edges, the fifteen
 // pieces that a level designer needs to draw clean solid terrain of any shape.

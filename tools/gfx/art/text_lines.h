@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A source file as numbered lines, for parsers that report faults by line and column.
 #include <string>

@@ -155,8 +155,11 @@ class TextReader {
       } else if (c == '|') {
         token.mark = Mark::kBar;
       } else {
-        Fail(start, "\"" + std::string(1, c) +
-                        "\" is not a note (a..g), rest (r), hit (x) or mark (o < > l v @ [ ] |)");
+        // Appended piece by piece: GCC 12 warns falsely on a literal + std::string here.
+        std::string message = "\"";
+        message += c;
+        message += "\" is not a note (a..g), rest (r), hit (x) or mark (o < > l v @ [ ] |)";
+        Fail(start, message);
       }
       out.push_back(std::move(token));
     }

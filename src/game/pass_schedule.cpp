@@ -13,10 +13,11 @@ void RunOnTimer(App& app, Platform& platform) {
   }
 }
 
-bool FramePacer::Frame(double now_ms) {
+bool FramePacer::Frame(double now_ms, const std::function<void()>& after_pass) {
   const int due = schedule_.PassesDue(now_ms);
   for (int i = 0; i < due; ++i) {
     if (!app_.Pass()) return false;
+    if (after_pass) after_pass();
   }
   return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 // When the App's passes run: 50 a second, each pass one tick of 20 ms of the game's time.
 #include <cstdint>
+#include <functional>
 
 #include "game/app.h"
 #include "platform/frame_schedule.h"
@@ -26,8 +27,9 @@ class FramePacer {
  public:
   static constexpr int kMaxCatchUp = 4;
   explicit FramePacer(App& app) : app_(app) {}
-  // The passes due at a frame shown at `now_ms`; false once the App has ended.
-  bool Frame(double now_ms);
+  // The passes due at a frame shown at `now_ms`, each followed by `after_pass`; false once the
+  // App has ended.
+  bool Frame(double now_ms, const std::function<void()>& after_pass = {});
 
  private:
   App& app_;

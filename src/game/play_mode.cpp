@@ -30,7 +30,8 @@ PlayMode::PlayMode(AppSetup& setup, KeyValueStore& store)
   LoadMaps(world_, *levels_);
   world_.gamestate = kNewGame;
 
-  const std::string level_key = KeyOfLevels(world_, *levels_);
+  level_key_ = KeyOfLevels(world_, *levels_);
+  const std::string& level_key = level_key_;
   if (replay_ && !replay_->level_key().empty() && replay_->level_key() != level_key) {
     setup.warn(setup.replay_name + ": recorded with another level list than " +
                setup.level_list_name + "; the run may differ");

@@ -48,11 +48,14 @@ class PlayMode : public Mode {
   const World& world() const { return world_; }
   std::int64_t passes() const { return passes_; }
   std::int32_t furthest_done() const { return progress_->furthest(); }
+  // The level list's key (game/progress.h); empty when a level cannot be read.
+  const std::string& level_key() const { return level_key_; }
 
  private:
   std::shared_ptr<const LevelStore> levels_;
   CellImages images_;
   World world_;
+  std::string level_key_;
   std::unique_ptr<Canvas> canvas_ = std::make_unique<Canvas>();
   bool draw_;
   std::optional<InputScript> replay_;

@@ -42,7 +42,8 @@ add_custom_target(wander_browser_tests ALL DEPENDS
 
 set(browser_test node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs --site=${WANDER_SITE_DIR}
     --sim=${WANDER_HOST_BUILD}/bin/wander-sim --game=${host_game})
-foreach(case first-frames pass-rate arrow-right auto-repeat wasd-pause stalled-tab escape)
+foreach(case first-frames pass-rate arrow-right auto-repeat wasd-pause stalled-tab escape
+             keeps-progress gamepad)
   add_test(NAME web.${case} COMMAND ${browser_test} --case=${case})
 endforeach()
 foreach(fixture broken-gfx no-levels)

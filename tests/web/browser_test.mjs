@@ -197,6 +197,62 @@ const cases = {
     await until(page, passesAtLeast, 5);
   },
 
+  // M and the furthest level done are kept in the browser's storage, as the desktop keeps its
+  // files: after a reload the sound is still off, and PageDown before the first spawn goes up
+  // to the level after the furthest done, no further.
+  'keeps-progress': async ({ page }) => {
+    await until(page, passesAtLeast, 5);
+    check(!(await page.evaluate(() => Module.muted)), 'a fresh page starts muted');
+    await page.keyboard.press('KeyM');
+    await until(page, () => Module.muted);
+    const settings = await page.evaluate(() => localStorage.getItem('wander/settings.ini'));
+    check(/^mute = on$/m.test(settings || ''), `M was not saved: ${JSON.stringify(settings)}`);
+    const key = await page.evaluate(() => Module.levelKey);
+    check(/^[0-9a-f]{16}$/.test(key || ''), `no level list key: ${JSON.stringify(key)}`);
+    await page.evaluate((k) => localStorage.setItem('wander/progress.ini',
+                                                  `[furthest_level_done]\n${k} = 2\n`), key);
+    await page.reload();
+    await until(page, passesAtLeast, 5);
+    check(await page.evaluate(() => Module.muted), 'the sound came back on after a reload');
+    check(await page.evaluate(() => Module.level) === 1, 'the game did not start at level 1');
+    for (let i = 0; i < 5; ++i) await page.keyboard.press('PageDown');
+    await until(page, () => Module.level === 3);
+    const later = (await reading(page)).passes;
+    await until(page, passesAtLeast, later + 10);
+    check(await page.evaluate(() => Module.level) === 3, 'PageDown went past the reach');
+  },
+
+  // A gamepad of the Gamepad API's standard mapping steers as the desktop's pad does: the
+  // D-pad's right spawns a figure going right, the south button jumps it.
+  'gamepad': async ({ page }) => {
+    await until(page, passesAtLeast, 5);
+    await page.evaluate(() => {
+      const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                    axes: [0, 0, 0, 0],
+                    buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+      window.testPad = pad;
+      navigator.getGamepads = () => [pad];
+      const connected = new Event('gamepadconnected');
+      connected.gamepad = pad;
+      window.dispatchEvent(connected);
+    });
+    const press = async (button, count) => {
+      await page.evaluate((b) => { window.testPad.buttons[b] = { pressed: true, value: 1 }; }, button);
+      await until(page, (n) => Module.presses.length >= n, count);
+      await page.evaluate((b) => { window.testPad.buttons[b] = { pressed: false, value: 0 }; }, button);
+    };
+    await press(15, 1);  // the D-pad's right
+    let r = await reading(page);
+    check(r.presses[0].right === 1, `the D-pad's right counted ${JSON.stringify(r.presses)}`);
+    await until(page, passesAtLeast, r.passes + 30);  // the figure lands and walks
+    await press(0, 2);  // south
+    await until(page, passesAtLeast, (await reading(page)).passes + 5);
+    r = await reading(page);
+    check(r.presses.length === 2 && r.presses[1].up === 1,
+          `the south button counted ${JSON.stringify(r.presses)}`);
+    compareWithSim([r], r.presses);
+  },
+
   // A broken game folder shows the game's own message, the one wander-sim gives, on the page.
   'fault': async ({ page }) => {
     await page.waitForSelector('#fault:not([hidden])', { timeout: 10000 });

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/wav.h"
+
 namespace wander::web {
 namespace {
 
@@ -32,6 +34,22 @@ EM_JS(void, QueueFrames, (const std::int16_t* frames, int count), {
 // clang-format on
 
 }  // namespace
+
+Clip Audio::LoadClip(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  return ParseWav(bytes, name);
+}
+
+void Audio::AfterPass(Mixer& mixer, bool played) {
+  mixer.Mix(frames_);
+  if (played) {
+    for (const std::int16_t sample : frames_) {
+      const auto bits = static_cast<std::uint16_t>(sample);
+      sound_hash_ = (sound_hash_ ^ (bits & 0xffu)) * 16777619u;
+      sound_hash_ = (sound_hash_ ^ (bits >> 8)) * 16777619u;
+    }
+  }
+  Queue(frames_);
+}
 
 void Audio::Queue(std::span<const std::int16_t> frames) {
   // Silence needs no buffer: the queue runs dry and the next sound starts afresh.

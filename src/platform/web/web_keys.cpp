@@ -19,7 +19,8 @@ std::optional<Key> GameKey(const char* code) {
       {"Escape", Key::Escape},    {"ArrowLeft", Key::Left}, {"KeyA", Key::Left},
       {"ArrowUp", Key::Up},       {"KeyW", Key::Up},        {"ArrowRight", Key::Right},
       {"KeyD", Key::Right},       {"ArrowDown", Key::Down}, {"KeyS", Key::Down},
-      {"Backspace", Key::GiveUp}, {"KeyM", Key::Mute}};
+      {"Backspace", Key::GiveUp}, {"KeyM", Key::Mute},      {"PageDown", Key::PageDown},
+      {"PageUp", Key::PageUp}};
   for (const Named& named : kKeys) {
     if (std::strcmp(code, named.code) == 0) return named.key;
   }
@@ -118,11 +119,8 @@ bool WebKeys::TakeFocusLost() {
   return lost;
 }
 
-void WebKeys::DropPresses() {
-  for (Key key : {Key::Escape, Key::Left, Key::Up, Key::Right, Key::Down, Key::GiveUp}) {
-    state_.TakePressCount(key);
-  }
-  pause_presses_ = 0;
+void WebKeys::PressPause() {
+  if (pause_presses_ < std::numeric_limits<int>::max()) ++pause_presses_;
 }
 
 }  // namespace wander

@@ -2,8 +2,8 @@
 #pragma once
 // The page's keyboard as the game's KeyInput: keys by their place on the keyboard
 // (KeyboardEvent.code), the desktop's default keys (the arrows and W A S D, Backspace, M,
-// Escape, P or Pause), auto-repeat ignored, every key released when the page loses the focus
-// or is hidden. A page has no close box: closing the tab simply ends it.
+// Escape, P or Pause, PageDown and PageUp), auto-repeat ignored, every key released when the page
+// loses the focus or is hidden. A page has no close box: closing the tab simply ends it.
 #include "platform/input.h"
 #include "platform/key_state.h"
 
@@ -24,8 +24,9 @@ class WebKeys : public KeyInput {
   int TakePausePresses();
   // True once after the page lost the focus or was hidden.
   bool TakeFocusLost();
-  // Forgets every press not yet taken (those made during a pause); what is held stays held.
-  void DropPresses();
+  // A press from a gamepad: it counts, and leaves the keyboard's held state alone.
+  void Press(Key key) { state_.Press(key); }
+  void PressPause();
 
   // From the page's events. Returns whether the key is one of the game's.
   bool KeyDown(const char* code, bool repeat);

@@ -32,15 +32,21 @@ EM_JS(void, CallPage, (const char* hook, const char* text), {
 });
 
 EM_JS(void, TellPass,
-      (double passes, int up, int down, int left, int right, int giveup, double sound_hash), {
+      (double passes, int up, int down, int left, int right, int giveup, double sound_hash,
+       int level, int muted), {
   Module['passes'] = passes;
   Module['soundHash'] = sound_hash;
+  Module['level'] = level;
+  Module['muted'] = !!muted;
   if (passes === 1) Module['firstPassMs'] = performance.now();  // for measuring the load
   if (up || down || left || right || giveup) {
     if (!Module['presses']) Module['presses'] = [];
     Module['presses'].push(
         {pass: passes - 1, up: up, down: down, left: left, right: right, giveup: giveup});
   }
+});
+EM_JS(void, TellLevels, (const char* level_key), {
+  Module['levelKey'] = UTF8ToString(level_key);
 });
 // clang-format on
 
@@ -64,9 +70,13 @@ void ShowFault(const std::string& message) { CallPage("onFault", message.c_str()
 
 void ShowEnded() { CallPage("onEnded", nullptr); }
 
-void ReportPass(std::int64_t passes, const PassPresses& p, std::uint32_t sound_hash) {
-  TellPass(static_cast<double>(passes), p.up, p.down, p.left, p.right, p.giveup, sound_hash);
+void ReportPass(const PassReport& r) {
+  const PassPresses& p = r.presses;
+  TellPass(static_cast<double>(r.passes), p.up, p.down, p.left, p.right, p.giveup, r.sound_hash,
+           r.level, r.muted ? 1 : 0);
 }
+
+void ReportLevels(const std::string& level_key) { TellLevels(level_key.c_str()); }
 
 void RunFrames(std::function<bool(double now_ms)> frame) {
   auto owned = std::make_unique<std::function<bool(double)>>(std::move(frame));

@@ -29,10 +29,19 @@ void ShowEnded();
 struct PassPresses {
   int up = 0, down = 0, left = 0, right = 0, giveup = 0;
 };
-// After each pass: the passes run so far, the presses this pass took when there were any, and
-// a hash of every sound frame mixed so far (FNV-1a over the 16-bit samples' bytes). Lets a
-// watcher of the page follow the game.
-void ReportPass(std::int64_t passes, const PassPresses& presses, std::uint32_t sound_hash);
+// After each pass of play, for a watcher of the page to follow the game: the passes run so far,
+// the presses this pass took when there were any, a hash of every sound frame mixed so far
+// (FNV-1a over the 16-bit samples' bytes), the level played and whether the sound is off.
+struct PassReport {
+  std::int64_t passes = 0;
+  PassPresses presses;
+  std::uint32_t sound_hash = 0;
+  std::int32_t level = 0;
+  bool muted = false;
+};
+void ReportPass(const PassReport& report);
+// Once the game is set up: the key of its level list, as the progress knows it.
+void ReportLevels(const std::string& level_key);
 
 // Calls `frame` at every animation frame of the page, with the frame's time in milliseconds,
 // until it returns false. Returns at once; the frames come after main() has returned.

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "platform/web/web_platform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <optional>
+
+namespace wander::web {
+namespace {
+
+std::optional<Key> GameKey(Control control) {
+  switch (control) {
+    case Control::Left: return Key::Left;
+    case Control::Right: return Key::Right;
+    case Control::Up: return Key::Up;
+    case Control::Down: return Key::Down;
+    case Control::GiveUp: return Key::GiveUp;
+    case Control::NextLevel: return Key::PageDown;
+    case Control::PreviousLevel: return Key::PageUp;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PassInput WebPlatform::TakeInput() {
+  pads_.Read([this](Control control) {
+    if (const std::optional<Key> key = GameKey(control)) keys_.Press(*key);
+    if (control == Control::Pause) keys_.PressPause();
+  });
+  PassInput input;
+  input.quit_held = keys_.KeyHeld(Key::Escape) || pads_.Held(Control::Quit);
+  input.pause = keys_.TakePausePresses();
+  input.focus_lost = keys_.TakeFocusLost();
+  input.up = keys_.KeyPressCount(Key::Up);
+  input.down = keys_.KeyPressCount(Key::Down);
+  input.left = keys_.KeyPressCount(Key::Left);
+  input.right = keys_.KeyPressCount(Key::Right);
+  input.giveup = keys_.KeyPressCount(Key::GiveUp);
+  input.next_level = keys_.KeyPressCount(Key::PageDown);
+  input.previous_level = keys_.KeyPressCount(Key::PageUp);
+  input.mute = keys_.KeyPressCount(Key::Mute);
+  return input;
+}
+
+std::uint64_t WebPlatform::NowNs() {
+  return static_cast<std::uint64_t>(std::llround(emscripten_get_now() * 1e6));
+}
+
+}  // namespace wander::web

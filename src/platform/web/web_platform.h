@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The page: its keyboard and gamepads, its <canvas>, its audio, its clock, and localStorage for
+// the player's files. The page's animation frames drive the passes (web_page.h's RunFrames).
+#include "platform/platform.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_keys.h"
+#include "platform/web/web_pads.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_storage.h"
+
+namespace wander::web {
+
+class WebPlatform : public Platform {
+ public:
+  PassInput TakeInput() override;
+  void Present(const Canvas& canvas) override { screen_.Present(canvas); }
+  Audio& audio() override { return audio_; }
+  KeyValueStore& store() override { return storage_; }
+  std::uint64_t NowNs() override;
+  // The page never blocks: its frames come when they are due.
+  void WaitUntilNs(std::uint64_t) override {}
+
+ private:
+  WebKeys keys_;
+  WebPads pads_;
+  Screen screen_;
+  Audio audio_;
+  LocalStorage storage_;
+};
+
+}  // namespace wander::web

@@ -96,6 +96,7 @@ TEST_F(Pads, TwoPadsBothPlay) {
   two->SetButton(PadButton::South, true);
   EXPECT_EQ(Count(Key::Up), 2);
   one->SetButton(PadButton::Back, true);
+  keys_.Pump();
   EXPECT_TRUE(keys_.KeyHeld(Key::Escape));
 }
 
@@ -104,6 +105,7 @@ TEST_F(Pads, UnpluggingAPadLetsGoOfWhatItHeld) {
   auto two = Plug("pad two");
   one->SetButton(PadButton::Back, true);  // Back held quits
   two->SetButton(PadButton::DpadLeft, true);
+  keys_.Pump();
   EXPECT_TRUE(keys_.KeyHeld(Key::Escape));
   EXPECT_EQ(Count(Key::Left), 1);
   one.reset();

@@ -7,14 +7,13 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/sdl/sdl_keys.h"
-
 namespace wander {
 namespace {
 
 // SDL_Delay sleeps in whole milliseconds and may oversleep a little, so it takes the long part
-// of the wait and leaves the last millisecond or two to a finer sleep; events are taken in
-// before, between and after. Every wake-up costs, so there are only these two.
+// of the wait and leaves the last millisecond or two to a finer sleep. Every wake-up costs, so
+// there are only these two, and no event is taken in while waiting: the pass that follows
+// takes them all at once.
 constexpr std::uint64_t kCoarseStepMs = 20;
 constexpr std::uint64_t kFineMarginMs = 2;
 constexpr std::uint64_t kNsPerSecond = 1'000'000'000;
@@ -29,9 +28,8 @@ std::uint64_t SdlClock::NowNs() const {
   return counter / frequency_ * kNsPerSecond + counter % frequency_ * kNsPerSecond / frequency_;
 }
 
-void SdlClock::WaitUntilNs(std::uint64_t when, SdlKeys& keys) const {
+void SdlClock::WaitUntilNs(std::uint64_t when) const {
   for (;;) {
-    keys.Pump();
     const std::uint64_t now = NowNs();
     if (now >= when) return;
     const std::uint64_t left_ns = when - now;

@@ -154,21 +154,15 @@ void SdlKeys::Pump() {
   }
 }
 
-int SdlKeys::KeyPressCount(Key key) {
-  // The pass's first query (KeyHeld, at the top of the loop) took in the waiting events a
-  // moment ago; pumping again for each count costs a tenth of the game's CPU for nothing.
-  return state_.TakePressCount(key);
-}
+// The queries read what the pass's one pump took in (SdlPlatform::TakeInput): every pump is
+// a round of system calls, a gamepad's most of all.
+int SdlKeys::KeyPressCount(Key key) { return state_.TakePressCount(key); }
 
 bool SdlKeys::KeyHeld(Key key) {
-  Pump();
   return state_.Held(key) || (key == Key::Escape && pads_.Held(Control::Quit));
 }
 
-bool SdlKeys::CloseRequested() {
-  Pump();
-  return state_.TakeCloseRequest();
-}
+bool SdlKeys::CloseRequested() { return state_.TakeCloseRequest(); }
 
 int SdlKeys::TakePresses(Control control) {
   int& presses = other_presses_[Index(control)];

@@ -32,14 +32,12 @@ class SdlKeys : public KeyInput {
   SdlKeys(const SdlKeys&) = delete;
   SdlKeys& operator=(const SdlKeys&) = delete;
 
-  // KeyHeld and CloseRequested first take in the window events that are waiting;
-  // KeyPressCount counts what has been taken in (the loop asks KeyHeld first in every pass).
+  // All queries work on the events taken in by the last Pump, which the platform calls once a
+  // pass, after the wait.
   int KeyPressCount(Key key) override;
   bool KeyHeld(Key key) override;
   bool CloseRequested() override;
 
-  // These three work on the events taken in so far (each pass's first query takes them in):
-  // every event pump costs, a gamepad's most of all.
   // Presses of a control that is not one of the game's keys (Pause, Fullscreen) since
   // the last query of it; the query clears them.
   int TakePresses(Control control);

@@ -29,7 +29,9 @@ bool SdlPlatform::IsKeyName(const std::string& name) const { return wander::IsKe
 
 PassInput SdlPlatform::TakeInput() {
   PassInput input;
-  // Each query below takes what the first pump took in: every pump costs, a gamepad's most.
+  // The pass's one event pump, after the wait: every query below reads what it took in. Events
+  // wait in SDL's queue in between, so no tap is lost, however short.
+  keys_->Pump();
   input.quit_held = keys_->KeyHeld(Key::Escape);
   if (!input.quit_held) input.close_requested = keys_->CloseRequested();
   if (test_pad_) test_pad_->Pass();
@@ -49,7 +51,7 @@ PassInput SdlPlatform::TakeInput() {
 
 void SdlPlatform::Present(const Canvas& canvas) { window_->Present(canvas); }
 
-void SdlPlatform::WaitUntilNs(std::uint64_t when) { clock_.WaitUntilNs(when, *keys_); }
+void SdlPlatform::WaitUntilNs(std::uint64_t when) { clock_.WaitUntilNs(when); }
 
 std::optional<WindowState> SdlPlatform::window() const {
   if (!window_) return std::nullopt;

@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "authoring/memory_store.h"
 #include "game/input_script.h"
 #include "game/pass.h"
 #include "level/folder_store.h"
 #include "level/level_file.h"
-#include "level/memory_store.h"
 #include "platform/files.h"
 #include "platform/png.h"
 #include "render/cycle_step.h"

@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "authoring/level_text.h"
+#include "authoring/memory_store.h"
 #include "busy_cells.h"
 #include "flow/engine.h"
 #include "game/headless_run.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
-#include "level/memory_store.h"
 
 namespace wander {
 namespace {

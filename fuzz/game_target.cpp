@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "authoring/memory_store.h"
 #include "error.h"
 #include "game/headless_run.h"
 #include "game/input_script.h"
-#include "level/memory_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "targets.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "authoring/level_text.h"
 #include "error.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
 #include "level_checks.h"
 #include "targets.h"
 

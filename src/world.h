@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level/level_file.h"
 #include "level/sprite.h"
 #include "level/tile.h"
 #include "level/tile_grid.h"
@@ -57,6 +58,9 @@ struct World {
 inline std::uint64_t CellChanges(const World& world) {
   return world.layerswitches + world.vislog.changes;
 }
+
+// Replaces the world's map size, layers, baselayer and grids by the level's.
+void InstallLevel(World& world, LevelData&& level);
 
 // Counters run for days: their sums wrap around at 32 bits, well defined.
 inline std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {

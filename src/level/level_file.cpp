@@ -10,7 +10,6 @@
 #include "error.h"
 #include "level/level_rules.h"
 #include "platform/files.h"
-#include "world.h"
 
 namespace wander {
 namespace {
@@ -256,15 +255,6 @@ std::vector<std::uint8_t> WriteLevel(const LevelData& level) {
   }
   out.insert(out.end(), level.trailing.begin(), level.trailing.end());
   return out;
-}
-
-void InstallLevel(World& world, LevelData&& level) {
-  world.mapw = level.mapw;
-  world.maph = level.maph;
-  world.layers = std::move(level.layers);
-  world.baselayer = world.layers.front();
-  world.backmap = std::move(level.backmap);
-  world.frontmap = std::move(level.frontmap);
 }
 
 }  // namespace wander

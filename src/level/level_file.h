@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The binary level file: reading (refusing every malformed file with a clear message) and
-// writing, and swapping a read level into the world.
+// writing. The world takes a read level in (InstallLevel, world.h).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,8 +12,6 @@
 #include "level/tile_grid.h"
 
 namespace wander {
-
-struct World;
 
 // The records of the file: the header (width, height, layer count), one per layer, and one per
 // cell, longer by a front tile when its front flag is set.
@@ -51,7 +49,5 @@ LevelData ParseLevel(std::span<const std::uint8_t> bytes, const std::string& nam
 LevelData ReadLevel(const std::string& path);
 // The bytes of a level file that ParseLevel reads back as `level`.
 std::vector<std::uint8_t> WriteLevel(const LevelData& level);
-// Replaces the world's map size, layers, baselayer and grids by the level's.
-void InstallLevel(World& world, LevelData&& level);
 
 }  // namespace wander

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "authoring/memory_store.h"
 #include "error.h"
 #include "game/pass.h"
 #include "level/folder_store.h"
-#include "level/memory_store.h"
 #include "world.h"
 
 namespace wander {

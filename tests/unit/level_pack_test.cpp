@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "authoring/memory_store.h"
 #include "error.h"
-#include "level/memory_store.h"
 
 namespace wander {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <regex>
 
+#include "authoring/level_text.h"
+#include "authoring/level_text_autotile.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
-#include "level/level_text_autotile.h"
 #include "level/tile_kinds.h"
 #include "level_fixture.h"
 

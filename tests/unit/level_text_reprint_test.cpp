@@ -3,8 +3,8 @@
 // the kinds are named, auto keys give way to the pieces they chose, and the level is the same.
 #include <gtest/gtest.h>
 
+#include "authoring/level_text.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
 #include "level_fixture.h"
 
 namespace wander {

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "authoring/level_checks.h"
+#include "authoring/level_text.h"
 #include "error.h"
-#include "level/level_checks.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
 #include "level_fixture.h"
 
 namespace wander {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "authoring/level_text.h"
+#include "authoring/memory_store.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
-#include "level/memory_store.h"
 #include "platform/files.h"
 
 namespace wander::test {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "authoring/level_text.h"
 #include "flow/engine.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
 #include "player/player.h"
 #include "world.h"
 

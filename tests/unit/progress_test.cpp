@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "authoring/memory_store.h"
 #include "game/pass.h"
 #include "game/progress.h"
-#include "level/memory_store.h"
 #include "platform/files.h"
 
 namespace wander {

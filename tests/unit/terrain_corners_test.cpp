@@ -8,8 +8,8 @@
 #include <bitset>
 #include <cstdint>
 
-#include "level/level_text_autotile.h"
-#include "level/terrain_corners.h"
+#include "authoring/level_text_autotile.h"
+#include "authoring/terrain_corners.h"
 #include "level/tile_kinds.h"
 
 namespace wander {

@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "authoring/level_checks.h"
+#include "authoring/level_source.h"
+#include "authoring/tiled_map.h"
 #include "error.h"
-#include "level/level_checks.h"
-#include "level_source.h"
 #include "platform/atomic_write.h"
-#include "tiled_map.h"
 
 namespace wander::level_tool {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "authoring/level_source.h"
 #include "error.h"
 #include "level/level_file.h"
-#include "level_source.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
 #include "platform/png.h"

@@ -9,12 +9,12 @@
 #include <system_error>
 #include <vector>
 
+#include "authoring/level_source.h"
+#include "authoring/tiled_kinds.h"
 #include "error.h"
-#include "level_source.h"
 #include "platform/atomic_write.h"
 #include "platform/cell_image.h"
 #include "platform/png.h"
-#include "tiled_kinds.h"
 #include "tileset_terrain.h"
 
 namespace wander::level_tool {

@@ -10,8 +10,6 @@
 
 namespace wander::level_tool {
 
-inline constexpr const char* kTilesetName = "wander";
-
 int Tileset(const Args& args);
 
 }  // namespace wander::level_tool

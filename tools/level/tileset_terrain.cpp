@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "level/terrain_corners.h"
+#include "authoring/terrain_corners.h"
 #include "level/tile_kinds.h"
 
 namespace wander::level_tool {

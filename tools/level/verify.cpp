@@ -11,12 +11,12 @@
 #include <functional>
 #include <memory>
 
+#include "authoring/level_source.h"
+#include "authoring/memory_store.h"
 #include "error.h"
 #include "game/headless_run.h"
 #include "game/input_script.h"
 #include "level/level_file.h"
-#include "level/memory_store.h"
-#include "level_source.h"
 #include "world.h"
 
 namespace wander::level_tool {

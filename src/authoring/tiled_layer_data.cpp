@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "tiled_layer_data.h"
+#include "authoring/tiled_layer_data.h"
 
 #include <array>
 
 #include <zlib.h>
 #include <nlohmann/json.hpp>
 
-namespace wander::level_tool {
+namespace wander {
 namespace {
 
 using nlohmann::json;
@@ -123,4 +123,4 @@ LayerData DecodeLayerData(const json& layer, std::size_t cells) {
   return decoded;
 }
 
-}  // namespace wander::level_tool
+}  // namespace wander

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "level/level_text.h"
+#include "authoring/level_text.h"
 #include "level/tile_kinds.h"
 #include "platform/text_lines.h"
 

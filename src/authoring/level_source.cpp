@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "level_source.h"
+#include "authoring/level_source.h"
 
+#include "authoring/tiled_map.h"
 #include "error.h"
 #include "platform/files.h"
-#include "tiled_map.h"
 
-namespace wander::level_tool {
+namespace wander {
 
 std::string LevelSource::CellPosition(bool front, std::int32_t column, std::int32_t row) const {
   if (is_map) {
@@ -51,4 +51,4 @@ LevelSource ReadSource(const std::string& path) {
   return source;
 }
 
-}  // namespace wander::level_tool
+}  // namespace wander

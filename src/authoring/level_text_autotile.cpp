@@ -2,7 +2,7 @@
 // Choosing terrain pieces by a cost: an edge drawn where the terrain goes on shows a seam inside
 // the ground, the worst fault; an open side drawn without its edge is milder, except on top,
 // where the surface a figure walks on shows.
-#include "level/level_text_autotile.h"
+#include "authoring/level_text_autotile.h"
 
 #include <array>
 

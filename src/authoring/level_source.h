@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "authoring/level_text.h"
+#include "authoring/tiled_map.h"
 #include "level/level_file.h"
-#include "level/level_text.h"
-#include "tiled_map.h"
 
-namespace wander::level_tool {
+namespace wander {
 
 struct LevelSource {
   std::string path;
@@ -35,4 +35,4 @@ struct LevelSource {
 // else); throws wander::Error with the loader's, the text parser's or the map reader's message.
 LevelSource ReadSource(const std::string& path);
 
-}  // namespace wander::level_tool
+}  // namespace wander

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: MIT
-#include "level/sprite.h"
-
-#include <vector>
-
+// What the world does with the level model's records: taking a read level in, and starting the
+// effect sprites it keeps.
 #include "world.h"
 
+#include <utility>
+#include <vector>
+
 namespace wander {
+
+void InstallLevel(World& world, LevelData&& level) {
+  world.mapw = level.mapw;
+  world.maph = level.maph;
+  world.layers = std::move(level.layers);
+  world.baselayer = world.layers.front();
+  world.backmap = std::move(level.backmap);
+  world.frontmap = std::move(level.frontmap);
+}
 
 int TSprite::Create(World& world, std::int32_t x, std::int32_t y, std::int32_t idx) {
   // Finished sprites can never be drawn again, so they go here rather than pile up for the

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tiled_map.h"
+#include "authoring/tiled_map.h"
 
-namespace wander::level_tool {
+namespace wander {
 namespace {
 
 using nlohmann::json;
@@ -120,4 +120,4 @@ std::string PrintTiledMap(const LevelData& level, const std::string& tileset,
   return out;
 }
 
-}  // namespace wander::level_tool
+}  // namespace wander

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "level/memory_store.h"
+#include "authoring/memory_store.h"
 
 #include <algorithm>
 #include <set>

@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "level/level_text.h"
+#include "authoring/level_text.h"
 #include "level/tile_kinds.h"
 
 namespace wander {

@@ -13,7 +13,7 @@
 
 #include "level/level_file.h"
 
-namespace wander::level_tool {
+namespace wander {
 
 // A map property that is no part of the level, kept as it stands.
 struct MapProperty {
@@ -33,4 +33,4 @@ MapProperty NotesProperty(const std::string& notes);
 // The text of a "notes" string property among `properties`, or none.
 std::optional<std::string> NotesOf(const std::vector<MapProperty>& properties);
 
-}  // namespace wander::level_tool
+}  // namespace wander

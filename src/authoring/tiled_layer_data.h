@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace wander::level_tool {
+namespace wander {
 
 struct LayerData {
   std::vector<std::uint32_t> gids;   // row by row, 0 = empty
@@ -19,4 +19,4 @@ struct LayerData {
 // Decodes the "data" of a tile layer object holding `cells` cells.
 LayerData DecodeLayerData(const nlohmann::json& layer, std::size_t cells);
 
-}  // namespace wander::level_tool
+}  // namespace wander

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "level/level_checks.h"
+#include "authoring/level_checks.h"
 
 #include <map>
 

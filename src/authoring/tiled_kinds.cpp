@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "tiled_kinds.h"
+#include "authoring/tiled_kinds.h"
 
 #include "level/tile_kinds.h"
 
-namespace wander::level_tool {
+namespace wander {
 namespace {
 
 std::string ClassOf(std::int32_t kind) {
@@ -59,4 +59,4 @@ TiledKind DescribeKind(std::int32_t kind) {
   return described;
 }
 
-}  // namespace wander::level_tool
+}  // namespace wander

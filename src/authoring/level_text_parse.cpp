@@ -7,10 +7,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "authoring/level_text.h"
+#include "authoring/level_text_autotile.h"
 #include "error.h"
 #include "level/level_rules.h"
-#include "level/level_text.h"
-#include "level/level_text_autotile.h"
 #include "level/tile_kinds.h"
 #include "platform/text_lines.h"
 

@@ -12,15 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "authoring/tiled_kinds.h"
+#include "authoring/tiled_layer_data.h"
+#include "authoring/tiled_map.h"
 #include "error.h"
 #include "level/level_rules.h"
 #include "platform/files.h"
-#include "tiled_kinds.h"
-#include "tiled_layer_data.h"
-#include "tiled_map.h"
-#include "tileset.h"
 
-namespace wander::level_tool {
+namespace wander {
 namespace {
 
 namespace fs = std::filesystem;
@@ -447,4 +446,4 @@ std::optional<std::string> NotesOf(const std::vector<MapProperty>& properties) {
   return std::nullopt;
 }
 
-}  // namespace wander::level_tool
+}  // namespace wander

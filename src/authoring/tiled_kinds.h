@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace wander::level_tool {
+namespace wander {
+
+// The name of the tileset of the tile kinds, by which a map names it.
+inline constexpr const char* kTilesetName = "wander";
 
 // Kinds a level may hold: 0..255, the tileset's tile ids 0..255.
 inline constexpr std::int32_t kKindCount = 256;
@@ -24,4 +27,4 @@ struct TiledKind {
 
 TiledKind DescribeKind(std::int32_t kind);
 
-}  // namespace wander::level_tool
+}  // namespace wander

@@ -27,32 +27,56 @@ set_target_properties(wander_web PROPERTIES OUTPUT_NAME wander SUFFIX .js
 target_link_options(wander_web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
                     -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0)
 
-add_custom_command(OUTPUT ${WANDER_SITE_DIR}/index.html
-                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html
-                           ${WANDER_SITE_DIR}/index.html
-                   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
-
-# Packs gfx.png, maps/ and (if there) sounds/ of folder DIR into OUT/game.data and its loader
-# OUT/game.js.
-function(wander_pack_game name dir out)
-  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/* ${dir}/sounds/*)
-  set(sounds)
-  if(IS_DIRECTORY ${dir}/sounds)
-    set(sounds ${dir}/sounds@/game/sounds)
+# Packs gfx.png and maps/ of folder DIR, and the sounds of folder SOUNDS (none if empty) as
+# /game/sounds, into OUT/game.data and its loader OUT/game.js. The packager runs in OUT and is
+# given plain names, so that the loader names no folder of the machine that built it.
+function(wander_pack_game name dir sounds out)
+  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/*)
+  set(sound_args)
+  set(sound_files)
+  if(sounds)
+    file(GLOB sound_files CONFIGURE_DEPENDS ${sounds}/*)
+    set(sound_args ${sounds}@/game/sounds)
   endif()
   add_custom_command(OUTPUT ${out}/game.data ${out}/game.js
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-                     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-                             python3 ${WANDER_FILE_PACKAGER} ${out}/game.data
-                             --preload ${dir}/gfx.png@/game/gfx.png ${dir}/maps@/game/maps ${sounds}
-                             --js-output=${out}/game.js
-                     DEPENDS ${dir}/gfx.png ${maps} ${ARGN}
+                     COMMAND ${CMAKE_COMMAND} -E chdir ${out}
+                             ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+                             python3 ${WANDER_FILE_PACKAGER} game.data
+                             --preload ${dir}/gfx.png@/game/gfx.png ${dir}/maps@/game/maps ${sound_args}
+                             --js-output=game.js
+                     DEPENDS ${dir}/gfx.png ${maps} ${sound_files} ${ARGN}
                      COMMENT "Packing the game folder ${name}")
 endfunction()
-wander_pack_game(game ${WANDER_HOST_BUILD}/game ${WANDER_SITE_DIR})
+# The page makes the effects' WAVs from their text sources when it starts (a tenth of the bytes).
+wander_pack_game(game ${WANDER_HOST_BUILD}/game ${CMAKE_SOURCE_DIR}/assets/sound ${WANDER_SITE_DIR})
 
-add_custom_target(wander_site ALL DEPENDS ${WANDER_SITE_DIR}/index.html
-                  ${WANDER_SITE_DIR}/game.data ${WANDER_SITE_DIR}/game.js)
-add_dependencies(wander_site wander_web)
+# The icons of the installed page, drawn from gfx.png at whole-number sizes.
+set(WANDER_SITE_ICONS)
+foreach(size 192 512)
+  set(icon ${WANDER_SITE_DIR}/icon-${size}.png)
+  add_custom_command(OUTPUT ${icon}
+                     COMMAND ${WANDER_HOST_BUILD}/bin/wander-gfx --icon ${size}
+                             ${WANDER_HOST_BUILD}/game/gfx.png ${icon}
+                     DEPENDS ${WANDER_HOST_BUILD}/game/gfx.png
+                     COMMENT "Drawing the page's ${size}px icon")
+  list(APPEND WANDER_SITE_ICONS ${icon})
+endforeach()
+
+# The page, its manifest and its service worker, written last: the page learns the sizes of the
+# files it loads (for its progress bar) and the worker a version made of every file's hash, so
+# that a new build replaces the cached site.
+set(WANDER_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+    ${CMAKE_SOURCE_DIR}/web/manifest.json ${CMAKE_SOURCE_DIR}/web/make-site.cmake)
+add_custom_command(OUTPUT ${WANDER_SITE_DIR}/index.html ${WANDER_SITE_DIR}/sw.js
+                          ${WANDER_SITE_DIR}/manifest.webmanifest
+                   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web -DSITE=${WANDER_SITE_DIR}
+                           -P ${CMAKE_SOURCE_DIR}/web/make-site.cmake
+                   DEPENDS ${WANDER_PAGE_SOURCES} ${WANDER_SITE_DIR}/game.data
+                           ${WANDER_SITE_DIR}/game.js ${WANDER_SITE_ICONS} wander_web
+                           $<TARGET_FILE:wander_web>
+                   COMMENT "Writing the page and its service worker")
+
+add_custom_target(wander_site ALL DEPENDS ${WANDER_SITE_DIR}/index.html)
 
 include(${CMAKE_SOURCE_DIR}/tests/web/browser.cmake)

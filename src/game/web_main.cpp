@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The game in a browser tab. The page packs the game folder (gfx.png, maps/, sounds/) into
-// /game; an App on the page's platform runs the very passes of the desktop game, 50 a second on
-// the page's animation frames, with its level select, progress, settings and mute kept in the
-// browser's localStorage, and gamepads.
-// A fault (a bad picture, no levels, a refused level) stops the game with its message shown on
-// the page; holding Escape ends it, as on the desktop.
+// The game in a browser tab. The page packs the game folder (gfx.png, maps/, the sounds' text
+// sources) into /game; an App on the page's platform runs the very passes of the desktop game, 50 a
+// second on the page's animation frames, with its level select, progress, settings and mute kept in
+// the browser's localStorage, and gamepads. A fault (a bad picture, no levels, a refused level)
+// stops the game with its message shown on the page; holding Escape ends it, as on the desktop.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "game/app.h"
 #include "game/pass_schedule.h"
+#include "game/sound_sources.h"
 #include "level/folder_store.h"
 #include "platform/png.h"
 #include "platform/web/web_platform.h"
@@ -45,6 +45,9 @@ int main() {
   // Made once and kept for the page's lifetime: the frames come after main() has returned.
   auto* platform = new wander::web::WebPlatform();
   wander::App* app = nullptr;
+  // The page ships the effects' text sources: their WAVs are made here, in memory.
+  wander::SynthesizeSounds("/game/sounds",
+                           [](const std::string& w) { std::fprintf(stderr, "%s\n", w.c_str()); });
   try {
     app = MakeApp(*platform).release();
   } catch (const std::exception& e) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "sound/sound_source.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "error.h"
 #include "sound/decimal.h"
@@ -12,6 +12,13 @@
 
 namespace wander::sound {
 namespace {
+
+// A bound as a message shows it, as a stream would print it ("0.5", "5000").
+std::string Shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
 
 class Reader {
  public:
@@ -36,9 +43,8 @@ class Reader {
     if (!parsed) Fail("\"" + word + "\" is not a number");
     const double value = *parsed;
     if (!(value >= low && value <= high)) {
-      std::ostringstream range;
-      range << low << " to " << high;
-      Fail("\"" + line_.words[0] + "\" wants " + range.str() + ", not " + word);
+      Fail("\"" + line_.words[0] + "\" wants " + Shown(low) + " to " + Shown(high) + ", not " +
+           word);
     }
     return value;
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sound/source_lines.h"
 
-#include <sstream>
+#include <algorithm>
 
 namespace wander::sound {
 
@@ -17,9 +17,15 @@ std::vector<SourceLine> SourceLines(std::string_view text) {
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
       line = line.substr(0, hash);
     }
-    std::istringstream in{std::string(line)};
     SourceLine parsed{number, line, {}};
-    for (std::string word; in >> word;) parsed.words.push_back(word);
+    // Words are split at blanks as a stream would split them, without the streams' weight
+    // (the page carries every byte of them).
+    constexpr std::string_view kBlanks = " \t\r\v\f";
+    for (std::size_t word = line.find_first_not_of(kBlanks); word != std::string_view::npos;) {
+      const std::size_t after = std::min(line.find_first_of(kBlanks, word), line.size());
+      parsed.words.emplace_back(line.substr(word, after - word));
+      word = line.find_first_not_of(kBlanks, after);
+    }
     if (!parsed.words.empty()) lines.push_back(std::move(parsed));
     at = end + 1;
   }

@@ -33,7 +33,7 @@ add_custom_command(OUTPUT ${fixtures}/no-levels/folder/gfx.png
                    COMMAND ${CMAKE_COMMAND} -E copy ${host_game}/gfx.png ${fixtures}/no-levels/folder
                    DEPENDS ${host_game}/gfx.png)
 foreach(fixture broken-gfx no-levels)
-  wander_pack_game(${fixture} ${fixtures}/${fixture}/folder ${fixtures}/${fixture}/package
+  wander_pack_game(${fixture} ${fixtures}/${fixture}/folder "" ${fixtures}/${fixture}/package
                    ${fixtures}/${fixture}/folder/gfx.png)
   list(APPEND fixture_packages ${fixtures}/${fixture}/package/game.data)
 endforeach()
@@ -45,6 +45,13 @@ set(browser_test node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs --site=${WA
 foreach(case first-frames pass-rate arrow-right auto-repeat wasd-pause stalled-tab escape
              keeps-progress gamepad)
   add_test(NAME web.${case} COMMAND ${browser_test} --case=${case})
+endforeach()
+# The page around the game: touch, layout, loading, device pixels, offline.
+set(page_test node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs --site=${WANDER_SITE_DIR}
+    --sim=${WANDER_HOST_BUILD}/bin/wander-sim --game=${host_game})
+foreach(case no-machine-path phone-portrait phone-landscape two-fingers desktop loading file device-pixels
+        offline)
+  add_test(NAME web.page.${case} COMMAND ${page_test} --case=${case})
 endforeach()
 foreach(fixture broken-gfx no-levels)
   add_test(NAME web.${fixture} COMMAND ${browser_test} --case=fault

@@ -3,37 +3,12 @@
 //   node browser_test.mjs --case=NAME --site=SITE --sim=WANDER_SIM --game=GAME_DIR
 //        [--package=FOLDER holding another game.js and game.data] [--expect-fault=FOLDER]
 // Every case also fails on a console error, a page error or a failed request.
-import { check, reading, run, simulate, until } from './harness.mjs';
+import { check, compareWithSim as compareWithSimOf, reading, runCase, samePixels, simulate,
+         until } from './harness.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).map((a) => a.replace(/^--/, '').split('=')));
 
-function samePixels(a, b) {
-  return a.length === b.length && a.equals(b);
-}
-
-function firstDifference(a, b) {
-  for (let i = 0; i < Math.min(a.length, b.length); i += 4) {
-    if (a.readUInt32BE(i) !== b.readUInt32BE(i)) {
-      const pixel = i / 4;
-      return `pixel (${pixel % 200}, ${Math.floor(pixel / 200)}): page ` +
-             `${a.subarray(i, i + 4).toString('hex')}, wander-sim ${b.subarray(i, i + 4).toString('hex')}`;
-    }
-  }
-  return `sizes ${a.length} and ${b.length}`;
-}
-
-// Each reading's picture must be wander-sim's after the same passes with the same presses.
-function compareWithSim(readings, presses) {
-  const shots = readings.map((r) => r.passes - 1);
-  const sim = simulate(options.sim, options.game, presses, shots);
-  check(sim.status === 0, `wander-sim failed: ${sim.stderr}`);
-  for (const r of readings) {
-    const expected = sim.pictures.get(r.passes - 1);
-    check(expected, `wander-sim wrote no picture of pass ${r.passes - 1}`);
-    check(samePixels(r.pixels, expected),
-          `pass ${r.passes - 1} differs from wander-sim: ${firstDifference(r.pixels, expected)}`);
-  }
-}
+const compareWithSim = (readings, presses) => compareWithSimOf(options, readings, presses);
 
 const passesAtLeast = (n) => Module.passes >= n;
 
@@ -265,9 +240,4 @@ const cases = {
   },
 };
 
-const body = cases[options.case];
-if (!body) {
-  console.error(`no case "${options.case}"; the cases: ${Object.keys(cases).join(', ')}`);
-  process.exit(2);
-}
-run(options.case, body);
+runCase(cases);

@@ -27,6 +27,13 @@ add_test(NAME level_tool.map_keeps_its_properties
                  -DTILESET=${WANDER_TILESET} -DWORK=${CMAKE_BINARY_DIR}/level_tool_map_properties
                  -P ${CMAKE_SOURCE_DIR}/tests/level_tool/map_properties.cmake)
 set_tests_properties(level_tool.map_keeps_its_properties PROPERTIES LABELS level_tool TIMEOUT 60)
+add_test(NAME level_tool.tiled_map_reaches_its_tileset
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
+                 -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/coin-alley.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_tool_tileset_reach
+                 -P ${CMAKE_SOURCE_DIR}/tests/level_tool/tiled_tileset_reach.cmake)
+set_tests_properties(level_tool.tiled_map_reaches_its_tileset PROPERTIES LABELS level_tool
+                     TIMEOUT 60)
 add_test(NAME level_tool.explore
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
                  -DLEVEL=${CMAKE_SOURCE_DIR}/tests/fixtures/levels/gate-trap.txt

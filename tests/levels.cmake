@@ -43,6 +43,17 @@ add_test(NAME levels.verify_says_how_far_it_ran COMMAND ${WANDER_UNFINISHED_RUN}
 set_tests_properties(levels.verify_says_how_far_it_ran PROPERTIES LABELS levels
                      PASS_REGULAR_EXPRESSION "02-hop.txt: not finished after 3001 passes")
 
+# ... and where the figure is, what it does, and the cell (by its place in the source) and pass
+# where a figure was lost.
+add_test(NAME levels.verify_names_the_figures_place COMMAND ${WANDER_UNFINISHED_RUN})
+set_tests_properties(levels.verify_names_the_figures_place PROPERTIES LABELS levels
+                     PASS_REGULAR_EXPRESSION "the figure is at x 28.0, y 135.8 \\(cell 3, 16\\), walking")
+add_test(NAME levels.verify_names_where_a_figure_was_lost
+         COMMAND wander-level verify ${wander_root}/tests/fixtures/levels/coin-alley.txt
+                 ${wander_root}/tests/fixtures/levels/spawn-only.solution)
+set_tests_properties(levels.verify_names_where_a_figure_was_lost PROPERTIES LABELS levels
+                     PASS_REGULAR_EXPRESSION "coin-alley.txt:26:8: a figure was lost at pass 49 in cell \\(7, 4\\)")
+
 # docs/levels.md shows every level as it is now (a level it does not show yet is left out).
 find_program(WANDER_PICTURE_COMPARE compare)
 add_test(NAME levels.pictures_are_current

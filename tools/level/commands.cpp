@@ -2,12 +2,18 @@
 #include "commands.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "authoring/level_checks.h"
 #include "authoring/level_source.h"
 #include "authoring/tiled_map.h"
 #include "error.h"
+#include "game/game_folder.h"
+#include "level/level_store.h"
 #include "platform/atomic_write.h"
+#include "tileset.h"
 
 namespace wander::level_tool {
 
@@ -30,9 +36,52 @@ int Text(const Args& args) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game folders a new map may take its tileset from, nearest first: the map's own folder
+// and the pack it stands in (its parent), the working directory, the build's game folder
+// beside the tools, the installed one.
+std::vector<fs::path> TilesetFolders(const fs::path& map_folder) {
+  const GameFolderPlaces places = GameFolderPlacesOfThisProgram("");
+  std::vector<fs::path> folders = {map_folder, map_folder.parent_path(), places.current};
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) folders.push_back(program.parent_path().parent_path() / "game");
+  if (!places.beside_program.empty()) folders.push_back(places.beside_program);
+  folders.push_back(places.installed);
+  return folders;
+}
+
+// The tileset a map written to `out` names: a wander.tsx that Tiled reaches from the map's
+// folder (beside the map, or in a game folder's tiled/), by a path relative to that folder; or,
+// with none anywhere, one written beside the map from the nearest game folder's gfx.png.
+std::string TilesetForMap(const std::string& out) {
+  const fs::path map_folder = fs::absolute(out).parent_path().lexically_normal();
+  const std::vector<fs::path> folders = TilesetFolders(map_folder);
+  std::error_code ec;
+  for (const fs::path& folder : folders) {
+    for (const fs::path& tsx : {folder / kTilesetFile, folder / "tiled" / kTilesetFile}) {
+      if (fs::is_regular_file(tsx, ec)) {
+        return fs::absolute(tsx).lexically_normal().lexically_relative(map_folder).generic_string();
+      }
+    }
+  }
+  for (const fs::path& folder : folders) {
+    if (!fs::is_regular_file(folder / kGfxFile, ec)) continue;
+    Tileset({(folder / kGfxFile).string(), (map_folder / kTilesetFile).string()});
+    return kTilesetFile;
+  }
+  throw Error(out, std::string("no ") + kTilesetFile + " for the map, and no " + kGfxFile +
+                       " to make one from: name the tileset as the third argument");
+}
+
+}  // namespace
+
 int Tiled(const Args& args) {
   const LevelSource source = ReadSource(args[0]);
-  const std::string tileset = args.size() > 2 ? args[2] : "wander.tsx";
+  const std::string tileset = args.size() > 2 ? args[2] : TilesetForMap(args[1]);
   // A map's other properties go on to the new map; a text's head comment becomes its notes.
   std::vector<MapProperty> properties = source.properties;
   if (source.is_text && !source.Notes().empty())

@@ -14,6 +14,7 @@
 
 #include "error.h"
 #include "explore_search.h"
+#include "platform/atomic_write.h"
 #include "platform/files.h"
 #include "verify.h"
 
@@ -25,10 +26,30 @@ constexpr int kFindings = 1;
 // A finish faster than this share of the solution's is a shortcut.
 constexpr double kShortcutShare = 0.8;
 
+// The kinds of finding, as --fail-on and the known file name them.
+constexpr const char* kKinds[] = {"shortcut", "dead-end", "lost", "climb"};
+
 struct Options {
-  std::string level, solution, known;
+  std::string level, solution, known, scripts;
+  std::set<std::string> fail_on = {"shortcut", "dead-end"};
   ExploreLimits limits;
 };
+
+std::set<std::string> ParseKinds(const std::string& list) {
+  std::set<std::string> kinds;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string kind = list.substr(start, comma - start);
+    if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds)) {
+      throw std::invalid_argument("--fail-on takes shortcut, dead-end, lost and climb, not '" +
+                                  kind + "'");
+    }
+    kinds.insert(kind);
+    start = comma + 1;
+  }
+  return kinds;
+}
 
 std::int64_t ParseCount(const std::string& text, const std::string& option) {
   std::size_t used = 0;
@@ -55,6 +76,10 @@ Options ParseArgs(const Args& args) {
       o.limits.seconds = static_cast<double>(ParseCount(args[++i], a));
     } else if (a == "--known" && has_value) {
       o.known = args[++i];
+    } else if (a == "--scripts" && has_value) {
+      o.scripts = args[++i];
+    } else if (a == "--fail-on" && has_value) {
+      o.fail_on = ParseKinds(args[++i]);
     } else if (a.rfind("--", 0) == 0) {
       throw std::invalid_argument("unknown option '" + a + "'");
     } else {
@@ -111,7 +136,26 @@ void Merge(ExploreResult& into, ExploreResult from) {
   if (from.finish_pass >= 0 && (into.finish_pass < 0 || from.finish_pass < into.finish_pass)) {
     into.finish_pass = from.finish_pass;
     into.finish_script = std::move(from.finish_script);
+    into.finish_column = from.finish_column;
+    into.finish_row = from.finish_row;
   }
+  for (Climb& c : from.climbs) {
+    auto same = std::find_if(into.climbs.begin(), into.climbs.end(), [&](const Climb& e) {
+      return e.column == c.column && e.row == c.row;
+    });
+    if (same == into.climbs.end()) {
+      into.climbs.push_back(std::move(c));
+      continue;
+    }
+    same->count += c.count;
+    if (c.pass < same->pass) {
+      same->pass = c.pass;
+      same->script = std::move(c.script);
+    }
+  }
+  std::sort(into.climbs.begin(), into.climbs.end(), [](const Climb& a, const Climb& b) {
+    return std::tie(a.pass, a.column, a.row) < std::tie(b.pass, b.column, b.row);
+  });
   for (DeadEnd& d : from.dead_ends) {
     auto same = std::find_if(into.dead_ends.begin(), into.dead_ends.end(), [&](const DeadEnd& e) {
       return e.column == d.column && e.row == d.row;
@@ -144,9 +188,45 @@ void Merge(ExploreResult& into, ExploreResult from) {
             [](const LostFigure& a, const LostFigure& b) { return a.where < b.where; });
 }
 
-void PrintScript(const std::vector<Press>& script) {
-  for (const Press& p : script)
-    std::printf("    %lld %s\n", static_cast<long long>(p.pass), p.keys.c_str());
+// A finding's key script, as a file that verify and wander-sim play: `DIR/LEVEL.FINDING.solution`.
+// Without --scripts nothing is written; the report says where the scripts would go.
+class ScriptWriter {
+ public:
+  ScriptWriter(std::string dir, const std::string& level)
+      : dir_(std::move(dir)), stem_(std::filesystem::path(level).stem().string()) {}
+
+  // " (key script: PATH)", or "" without a folder.
+  std::string Write(const std::string& finding, const std::string& about,
+                    const std::vector<Press>& script) const {
+    if (dir_.empty()) return "";
+    std::string name = finding;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    const std::string path =
+        (std::filesystem::path(dir_) / (stem_ + "." + name + ".solution")).string();
+    std::string text = "# wander-level explore: " + about + "\n";
+    for (const Press& p : script) text += std::to_string(p.pass) + " " + p.keys + "\n";
+    std::filesystem::create_directories(dir_);
+    WriteFileAtomically(path, text);
+    return " (key script: " + path + ")";
+  }
+  bool writes() const { return !dir_.empty(); }
+
+ private:
+  std::string dir_, stem_;
+};
+
+std::string JoinKinds(const std::set<std::string>& kinds) {
+  std::string text;
+  for (const std::string& k : kinds) text += (text.empty() ? "" : ",") + k;
+  return text;
+}
+
+std::string WaysIn(std::int64_t count) {
+  return std::to_string(count) + (count == 1 ? " way in" : " ways in");
+}
+
+std::string Cell(std::int32_t column, std::int32_t row) {
+  return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
 }
 
 }  // namespace
@@ -191,54 +271,73 @@ int Explore(const Args& args) {
   }
 
   const char* level = options.level.c_str();
+  const ScriptWriter scripts(options.scripts, options.level);
   std::printf("%s: %lld states in %lld passes, %.1f s%s\n", level, static_cast<long long>(r.states),
               static_cast<long long>(r.passes_run), r.seconds,
               r.complete ? ", every state taken" : ", cut by the budget");
-  int findings = 0;
-  auto report = [&](const std::string& key, const std::string& text) {
+  int failing = 0;
+  // One finding: its line, whether the known file lists it, and whether its kind fails the run.
+  auto report = [&](const std::string& kind, const std::string& key, const std::string& text,
+                    const std::vector<Press>& script) {
     const bool is_known = known.contains(key);
-    if (!is_known) ++findings;
-    std::printf("%s: %s [%s%s]\n", level, text.c_str(), key.c_str(), is_known ? ", known" : "");
+    const bool fails = !is_known && options.fail_on.contains(kind);
+    if (fails) ++failing;
+    std::printf("%s: %s [%s%s]%s\n", level, text.c_str(), key.c_str(), is_known ? ", known" : "",
+                scripts.Write(key, text, script).c_str());
   };
 
   if (r.finish_pass < 0) {
     std::printf("%s: no finish found\n", level);
   } else {
-    std::printf("%s: fastest finish found at pass %lld:\n", level,
-                static_cast<long long>(r.finish_pass));
-    PrintScript(r.finish_script);
+    const std::string text = "fastest finish found at pass " + std::to_string(r.finish_pass) +
+                             ", at the exit in " + Cell(r.finish_column, r.finish_row);
+    std::printf("%s: %s%s\n", level, text.c_str(),
+                scripts.Write("fastest", text, r.finish_script).c_str());
   }
   if (solution_pass >= 0) {
     const bool shortcut =
         r.finish_pass >= 0 &&
         static_cast<double>(r.finish_pass) < kShortcutShare * static_cast<double>(solution_pass);
     if (shortcut) {
-      report("shortcut", "shortcut: the solution finishes at pass " +
-                             std::to_string(solution_pass) + ", the finish above at " +
-                             std::to_string(r.finish_pass) + " (" +
-                             std::to_string(r.finish_pass * 100 / solution_pass) + "%)");
+      report("shortcut", "shortcut",
+             "shortcut: the exit in " + Cell(r.finish_column, r.finish_row) +
+                 " is reached at pass " + std::to_string(r.finish_pass) +
+                 ", the solution's at pass " + std::to_string(solution_pass) + " (" +
+                 std::to_string(r.finish_pass * 100 / solution_pass) + "%)",
+             r.finish_script);
     } else {
       std::printf("%s: the solution finishes at pass %lld: no finish 20%% faster\n", level,
                   static_cast<long long>(solution_pass));
     }
   }
   for (const DeadEnd& d : r.dead_ends) {
-    report("dead-end " + std::to_string(d.column) + " " + std::to_string(d.row),
-           "dead end at cell (" + std::to_string(d.column) + ", " + std::to_string(d.row) +
-               "), first at pass " + std::to_string(d.pass) + " (" + std::to_string(d.entries) +
-               " ways in): from here this figure can no longer reach the exit:");
-    PrintScript(d.script);
+    report("dead-end", "dead-end " + std::to_string(d.column) + " " + std::to_string(d.row),
+           "dead end at " + Cell(d.column, d.row) + ", first at pass " + std::to_string(d.pass) +
+               " (" + WaysIn(d.entries) + "): from here this figure can no longer reach the exit",
+           d.script);
+  }
+  for (const Climb& c : r.climbs) {
+    report("climb", "climb " + std::to_string(c.column) + " " + std::to_string(c.row),
+           "a figure climbs into the solid ground of " + Cell(c.column, c.row) +
+               ", first at pass " + std::to_string(c.pass) + " (" + WaysIn(c.count) + ")",
+           c.script);
   }
   for (const LostFigure& l : r.lost) {
-    static const char* const kWhere[] = {"past the left side", "through the floor",
-                                         "past the right side"};
-    std::printf("%s: %lld figures lost %s (columns %d..%d), the first at pass %lld:\n", level,
-                static_cast<long long>(l.count), kWhere[static_cast<int>(l.where)], l.first_column,
-                l.last_column, static_cast<long long>(l.pass));
-    PrintScript(l.script);
+    static const char* const kWhere[] = {"left", "floor", "right"};
+    static const char* const kHow[] = {"past the left side", "through the floor",
+                                       "past the right side"};
+    const auto where = static_cast<std::size_t>(l.where);
+    report("lost", std::string("lost ") + kWhere[where],
+           std::to_string(l.count) + " figures lost " + kHow[where] + " (columns " +
+               std::to_string(l.first_column) + ".." + std::to_string(l.last_column) +
+               "), the first at pass " + std::to_string(l.pass) + " in " + Cell(l.column, l.row),
+           l.script);
   }
-  if (findings == 0) {
-    std::printf("%s: no shortcut, no dead end\n", level);
+  if (!scripts.writes()) {
+    std::printf("%s: --scripts DIR writes each finding's key script\n", level);
+  }
+  if (failing == 0) {
+    std::printf("%s: nothing that fails (%s)\n", level, JoinKinds(options.fail_on).c_str());
     return kClean;
   }
   return kFindings;

@@ -8,16 +8,23 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <queue>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "flow/engine.h"
 #include "level/tile_kinds.h"
 #include "player/player.h"
+#include "player/probes.h"
+#include "player/trunc.h"
 
 namespace wander::level_tool {
 namespace {
 
+// Half way up a standing figure's body, from its foot line.
+constexpr float kMiddleHeight = 7.0f;
 // A state with no change for this many passes stays as it is (a figure stuck in a wall).
 constexpr int kMostIdlePasses = 64;
 // A trap found by the search is checked by a search of its own from there, with narrow cells and
@@ -74,6 +81,7 @@ struct Node {
   std::uint8_t option = 0;      // index into kOptions
   bool expanded = false;
   std::vector<Edge> edges;
+  bool inside = false;  // the figure overlaps solid ground
 };
 
 struct Option {
@@ -223,7 +231,7 @@ class Search {
   std::int32_t AddNode(Snapshot snapshot, const StateKey& key, std::int32_t parent,
                        std::int64_t press_pass, std::uint8_t option) {
     const auto id = static_cast<std::int32_t>(nodes_.size());
-    nodes_.push_back({std::move(snapshot), key, parent, press_pass, option, false, {}});
+    nodes_.push_back({std::move(snapshot), key, parent, press_pass, option, false, {}, false});
     index_.emplace(key, id);
     open_.push({nodes_.back().snapshot.tick, id});
     return id;
@@ -236,15 +244,47 @@ class Search {
                             : column >= world_.mapw ? LostWhere::kRight
                                                     : LostWhere::kFloor;
     LostFigure& l = lost_[static_cast<std::size_t>(where)];
+    const std::int32_t row = FloorDiv(f.y - 1.0f, 8.0f);
     if (l.count == 0) {
-      l = {where, column, column, 0, pass, ScriptTo(id, press, option)};
+      l = {where, column, column, column, row, 0, pass, ScriptTo(id, press, option)};
     } else if (pass < l.pass) {
       l.pass = pass;
+      l.column = column;
+      l.row = row;
       l.script = ScriptTo(id, press, option);
     }
     ++l.count;
     l.first_column = std::min(l.first_column, column);
     l.last_column = std::max(l.last_column, column);
+  }
+
+  // The solid cell in which the controlled figure's middle stands (half way up its body,
+  // in the back or the front grid), if it does: not a probe grazing a corner, the body in it.
+  std::optional<std::pair<std::int32_t, std::int32_t>> SolidCellInside() const {
+    if (!world_.player || world_.gamestate != kPlaying) return std::nullopt;
+    TPlayer probe = *world_.player;  // the probes note what they meet: on a copy
+    const std::int32_t x = Trunc(probe.x);
+    const std::int32_t y = Trunc(probe.y - kMiddleHeight);
+    TouchedTile met;
+    if (probe.CollidePoints(world_, x, y, x, y, met) == 0) return std::nullopt;
+    return std::pair{FloorDiv(static_cast<float>(x), 8.0f), FloorDiv(static_cast<float>(y), 8.0f)};
+  }
+
+  // A new state `id`, reached from `parent`: a figure that comes to overlap solid ground there
+  // has climbed into it.
+  void NoteClimb(std::int32_t id, std::int32_t parent) {
+    const auto cell = SolidCellInside();
+    if (!cell) return;
+    nodes_[static_cast<std::size_t>(id)].inside = true;
+    if (nodes_[static_cast<std::size_t>(parent)].inside) return;
+    const std::int64_t pass = nodes_[static_cast<std::size_t>(id)].snapshot.tick;
+    auto [it, fresh] = climbs_.try_emplace(*cell, Climb{cell->first, cell->second, 0, pass, {}});
+    Climb& c = it->second;
+    ++c.count;
+    if (fresh || pass <= c.pass) {
+      c.pass = pass;
+      climb_nodes_[*cell] = id;
+    }
   }
 
   void Expand(std::int32_t id);
@@ -274,7 +314,10 @@ class Search {
   std::int32_t finish_node_ = -1;
   std::int64_t finish_press_ = 0;
   std::uint8_t finish_option_ = kNoKeys;
-  std::array<LostFigure, 3> lost_{};  // by LostWhere
+  std::int32_t finish_column_ = -1, finish_row_ = -1;
+  std::array<LostFigure, 3> lost_{};                               // by LostWhere
+  std::map<std::pair<std::int32_t, std::int32_t>, Climb> climbs_;  // by the cell entered
+  std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> climb_nodes_;
 };
 
 void Search::Expand(std::int32_t id) {
@@ -302,6 +345,10 @@ void Search::Expand(std::int32_t id) {
           finish_node_ = id;
           finish_press_ = press;
           finish_option_ = o;
+          if (controlled) {
+            finish_column_ = FloorDiv(controlled->x, 8.0f);
+            finish_row_ = FloorDiv(controlled->y - 1.0f, 8.0f);
+          }
         }
         break;
       }
@@ -328,6 +375,7 @@ void Search::Expand(std::int32_t id) {
           if (seen.tick <= press && SameMotion(seen)) ++loops_;
         } else if (world_.tick <= limits_.horizon) {
           edge.to = AddNode(Save(), key, id, press, o);
+          NoteClimb(edge.to, id);
         }
         break;
       }
@@ -546,6 +594,15 @@ ExploreResult Search::Run() {
   }
   result.complete = !cut;
   result.finish_pass = finish_pass_;
+  result.finish_column = finish_column_;
+  result.finish_row = finish_row_;
+  for (auto& [cell, climb] : climbs_) {
+    climb.script = ScriptTo(climb_nodes_[cell]);
+    result.climbs.push_back(std::move(climb));
+  }
+  std::sort(result.climbs.begin(), result.climbs.end(), [](const Climb& a, const Climb& b) {
+    return std::tie(a.pass, a.column, a.row) < std::tie(b.pass, b.column, b.row);
+  });
   if (finish_node_ >= 0)
     result.finish_script = ScriptTo(finish_node_, finish_press_, finish_option_);
   Analyse(result);

@@ -49,8 +49,18 @@ enum class LostWhere { kLeft, kFloor, kRight };
 struct LostFigure {
   LostWhere where;
   std::int32_t first_column, last_column;  // the cell columns in which they were below the map
+  std::int32_t column, row;                // the first one's feet cell as it died (below the map)
   std::int64_t count;
   std::int64_t pass;  // the earliest pass in which one died
+  std::vector<Press> script;
+};
+
+// Figures pressed into solid ground (a climb into a ceiling or through a wall, by drops and
+// jumps against it), by the solid cell they first entered.
+struct Climb {
+  std::int32_t column, row;
+  std::int64_t count;  // how many searched states enter it
+  std::int64_t pass;   // the earliest of them
   std::vector<Press> script;
 };
 
@@ -61,8 +71,10 @@ struct ExploreResult {
   bool complete = false;          // every state was taken: nothing was cut by the limits
   std::int64_t finish_pass = -1;  // the fastest finish found, or -1
   std::vector<Press> finish_script;
+  std::int32_t finish_column = -1, finish_row = -1;  // the cell of the figure's feet there
   std::vector<DeadEnd> dead_ends;  // traps: alive, cannot reach the exit, never dies by itself
   std::vector<LostFigure> lost;    // at most one per LostWhere, in that order
+  std::vector<Climb> climbs;       // by the cell entered, earliest first
 };
 
 // Searches from `world`, which must be a new game of the level, right before its first pass.

@@ -10,6 +10,8 @@
 
 namespace wander::level_tool {
 
+inline constexpr const char* kTilesetFile = "wander.tsx";
+
 int Tileset(const Args& args);
 
 }  // namespace wander::level_tool

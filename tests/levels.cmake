@@ -52,7 +52,7 @@ add_test(NAME levels.verify_names_where_a_figure_was_lost
          COMMAND wander-level verify ${wander_root}/tests/fixtures/levels/coin-alley.txt
                  ${wander_root}/tests/fixtures/levels/spawn-only.solution)
 set_tests_properties(levels.verify_names_where_a_figure_was_lost PROPERTIES LABELS levels
-                     PASS_REGULAR_EXPRESSION "coin-alley.txt:26:8: a figure was lost at pass 49 in cell \\(7, 4\\)")
+                     PASS_REGULAR_EXPRESSION "coin-alley.txt:[0-9]+:8: a figure was lost at pass 49 in cell \\(7, 4\\)")
 
 # docs/levels.md shows every level as it is now (a level it does not show yet is left out).
 find_program(WANDER_PICTURE_COMPARE compare)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/app.h"
 
+#include <algorithm>
+
 #include "render/pause_picture.h"
 
 namespace wander {
@@ -92,6 +94,14 @@ void App::ToggleMute() {
   settings_.mute = sound_->muted();
   Settings changed = remembered_;
   changed.mute = settings_.mute;
+  Remember(changed);
+}
+
+void App::SetVolume(int percent) {
+  sound_->SetVolume(percent);
+  settings_.volume = std::clamp(percent, 0, 100);
+  Settings changed = remembered_;
+  changed.volume = settings_.volume;
   Remember(changed);
 }
 

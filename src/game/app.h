@@ -34,6 +34,9 @@ class App {
   // The run is over: the window's size is remembered, a recording notes where it ended.
   void Finish();
 
+  // The sound's loudness, 0..100, saved at once (the options' volume).
+  void SetVolume(int percent);
+
   PlayMode& play() { return *play_; }
   const World& world() const { return play_->world(); }
   // Passes of play so far (a paused pass is none), as wander-sim counts them.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "error.h"
 #include "game/app_sound.h"
 #include "game/input_script.h"
 #include "level/level_store.h"
@@ -50,6 +51,11 @@ class LevelOutOfRange : public std::invalid_argument {
  public:
   LevelOutOfRange(const std::string& what, std::int32_t asked, std::int32_t levels)
       : std::invalid_argument(what), level(asked), count(levels) {}
+  // The fault as a headless run tells it of its script, naming the maps folder.
+  Error OfScript(const std::string& maps_name) const {
+    return Error(maps_name, "the script starts at level " + std::to_string(level) + " of " +
+                                std::to_string(count));
+  }
   std::int32_t level;
   std::int32_t count;
 };

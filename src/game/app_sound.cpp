@@ -38,6 +38,12 @@ void AppSound::ToggleMute() {
   device_.Unlock();
 }
 
+void AppSound::SetVolume(int percent) {
+  device_.Lock();
+  mixer_.SetVolume(percent);
+  device_.Unlock();
+}
+
 void AppSound::Play(const PassEvents& events) {
   if (events.empty()) return;
   device_.Lock();

@@ -28,6 +28,7 @@ class AppSound {
   AppSound& operator=(const AppSound&) = delete;
 
   void ToggleMute();
+  void SetVolume(int percent);
   bool muted() const { return mixer_.muted(); }
   // Starts the sounds of a pass's events.
   void Play(const PassEvents& events);

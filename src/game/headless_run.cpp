@@ -1,51 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "game/headless_run.h"
 
-#include "game/pass.h"
-
 namespace wander {
 
 HeadlessRun::HeadlessRun(std::shared_ptr<const LevelStore> store, InputScript script,
-                         CellImages images)
-    : store_(std::move(store)),
-      script_(std::move(script)),
-      images_(std::move(images)),
-      canvas_(std::make_unique<Canvas>()),
-      select_(script_.reach()) {
+                         CellImages images) {
+  AppSetup setup;
+  setup.levels = store;
+  setup.images = [&images] { return std::move(images); };
+  setup.folder_name = store->MapsName();
+  setup.level_list_name = store->MapsName();
+  setup.replay = std::move(script);
+  setup.end_with_replay = false;
+  setup.keep_progress = false;
+  setup.warn = [](const std::string&) {};  // the tools tell of another level list themselves
   try {
-    LoadMaps(world_, *store_);
+    play_ = std::make_unique<PlayMode>(setup, files_);
+  } catch (const LevelOutOfRange& e) {
+    level_list_error_ = e.OfScript(store->MapsName());
   } catch (const Error& e) {
     level_list_error_ = e;
   }
-  world_.gamestate = kNewGame;
-  const std::int32_t start = script_.start_level();
-  if (start > 0 && !level_list_error_) {
-    if (start > world_.levelcount) {
-      level_list_error_ =
-          Error(store_->MapsName(), "the script starts at level " + std::to_string(start) + " of " +
-                                        std::to_string(world_.levelcount));
-    } else {
-      StartGameAtLevel(world_, start);
-    }
+  if (!play_) {
+    unplayable_.gamestate = kNewGame;
+    blank_ = std::make_unique<Canvas>();
   }
 }
 
 void HeadlessRun::Step(const BeforeUpdate& before, const AfterPass& after) {
-  const bool loads = world_.gamestate == kNewGame || world_.gamestate == kLoadNext;
-  if (loads && level_list_error_) throw *level_list_error_;
-  const std::int64_t pass = passes_done_;
-  const KeyCounts keys = script_.KeysOf(pass);
-  keys_.SetPass(keys);
-  select_.BeforePass(world_, keys.next_level, keys.previous_level);
-  RunPass(world_, *store_, keys_, *canvas_, images_, before, drawing_);
-  select_.AfterPass(world_);
-  ++passes_done_;
-  if (after) after(pass, keys, world_, *canvas_);
+  if (level_list_error_) throw *level_list_error_;
+  play_->Step({}, before, after);
 }
 
 void HeadlessRun::RunUntil(std::int64_t passes, const BeforeUpdate& before,
                            const AfterPass& after) {
-  while (passes_done_ < passes) Step(before, after);
+  while (passes_done() < passes) Step(before, after);
+}
+
+void HeadlessRun::set_drawing(bool drawing) {
+  if (play_) play_->set_drawing(drawing);
 }
 
 }  // namespace wander

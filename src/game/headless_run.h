@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The game's main loop without a window: from program start (the level list, a new game), pass
-// after pass of the real loop code, with the keys of an input script.
+// after pass of play (game/play_mode.h, the very passes of the App), with the keys of an input
+// script.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,10 +11,11 @@
 
 #include "error.h"
 #include "game/input_script.h"
-#include "game/level_select.h"
+#include "game/play_mode.h"
 #include "level/level_store.h"
 #include "platform/canvas.h"
 #include "platform/cell_image.h"
+#include "platform/file_store.h"
 #include "world.h"
 
 namespace wander {
@@ -21,11 +23,10 @@ namespace wander {
 class HeadlessRun {
  public:
   // Called right before a pass's Engine::Update, after any level load of that pass.
-  using BeforeUpdate = std::function<void(const World&)>;
+  using BeforeUpdate = PlayMode::BeforeUpdate;
   // Called after a pass's Engine::Update and render::Draw, with the number of the pass and the
   // keys it was given.
-  using AfterPass =
-      std::function<void(std::int64_t pass, const KeyCounts& keys, const World&, const Canvas&)>;
+  using AfterPass = PlayMode::AfterPass;
 
   // Builds the level list of `store` and asks for a new game, as the program does at start: at
   // the script's start level if it names one, with its level select's reach.
@@ -39,24 +40,20 @@ class HeadlessRun {
   void RunUntil(std::int64_t passes, const BeforeUpdate& before = {}, const AfterPass& after = {});
 
   // Whether the passes draw their frames (the default); without, canvas() stays black.
-  void set_drawing(bool drawing) { drawing_ = drawing; }
+  void set_drawing(bool drawing);
 
-  std::int64_t passes_done() const { return passes_done_; }
-  World& world() { return world_; }
-  const World& world() const { return world_; }
-  const Canvas& canvas() const { return *canvas_; }
+  std::int64_t passes_done() const { return play_ ? play_->passes() : 0; }
+  World& world() { return play_ ? play_->world() : unplayable_; }
+  const World& world() const { return play_ ? play_->world() : unplayable_; }
+  const Canvas& canvas() const { return play_ ? play_->canvas() : *blank_; }
 
  private:
-  std::shared_ptr<const LevelStore> store_;
-  InputScript script_;
-  CellImages images_;
-  World world_;
-  std::unique_ptr<Canvas> canvas_;
-  ScriptedKeys keys_;
-  LevelSelect select_;
-  std::optional<Error> level_list_error_;  // an empty level list fails the first load
-  std::int64_t passes_done_ = 0;
-  bool drawing_ = true;
+  MemoryKeyValueStore files_;  // none are kept
+  std::unique_ptr<PlayMode> play_;
+  // Without a level list (or a start past it) the first pass fails with this error.
+  std::optional<Error> level_list_error_;
+  World unplayable_;
+  std::unique_ptr<Canvas> blank_;
 };
 
 }  // namespace wander

@@ -61,7 +61,8 @@ void PlayMode::set_observers(BeforeUpdate before, AfterPass after) {
   after_ = std::move(after);
 }
 
-const Canvas& PlayMode::Pass(const PassInput& input) {
+const Canvas& PlayMode::Step(const PassInput& input, const BeforeUpdate& before,
+                             const AfterPass& after) {
   const KeyCounts keys =
       replay_ ? replay_->KeysOf(passes_)
               : KeyCounts{input.up,     input.down,       input.left,          input.right,
@@ -73,9 +74,9 @@ const Canvas& PlayMode::Pass(const PassInput& input) {
   select_->BeforePass(world_, keys.next_level, keys.previous_level);
   keys_.SetPass(keys);
   std::function<void(const World&)> before_update;
-  if (heard || before_) {
+  if (heard || before) {
     before_update = [&](const World& world) {
-      if (before_) before_(world);
+      if (before) before(world);
       if (heard) watch_.BeforeUpdate(world);
     };
   }
@@ -83,7 +84,7 @@ const Canvas& PlayMode::Pass(const PassInput& input) {
   select_->AfterPass(world_);
   progress_->AfterPass(world_);
   const std::int64_t pass = passes_++;
-  if (after_) after_(pass, keys, world_, *canvas_);
+  if (after) after(pass, keys, world_, *canvas_);
   if (heard) sound_->Play(watch_.PassEnded(world_));
   return *canvas_;
 }

@@ -39,7 +39,11 @@ class PlayMode : public Mode {
   void set_observers(BeforeUpdate before, AfterPass after);
 
   // One pass of play. Throws wander::Error when a level file is refused.
-  const Canvas& Pass(const PassInput& input) override;
+  const Canvas& Pass(const PassInput& input) override { return Step(input, before_, after_); }
+  // The same with observers of this pass alone (the headless runs).
+  const Canvas& Step(const PassInput& input, const BeforeUpdate& before, const AfterPass& after);
+  // Whether the passes draw their frames (the default); without, the canvas keeps the last one.
+  void set_drawing(bool drawing) { draw_ = drawing; }
   // The run ends: a recording notes where.
   void Finish() { recording_.End(passes_); }
 

@@ -36,15 +36,6 @@ std::string Environment(const char* name) {
 
 void Warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-void WriteSummary(const std::string& path, const std::string& line) {
-  if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (file == nullptr || std::fprintf(file, "%s\n", line.c_str()) < 0) {
-    Warn(path + ": cannot write the summary");
-  }
-  if (file != nullptr) std::fclose(file);
-}
-
 int RunGame(const wander::Options& options) {
   wander::SdlPlatform platform(
       std::make_unique<wander::FileStore>(wander::PlayerFiles(
@@ -76,7 +67,8 @@ int RunGame(const wander::Options& options) {
   const auto app = std::make_unique<wander::App>(platform, std::move(setup));
   wander::RunOnTimer(*app, platform);
   app->Finish();
-  WriteSummary(Environment("WANDER_SUMMARY_LOG"), wander::SummaryLine(app->passes(), app->world()));
+  wander::WriteSummaryLine(Environment("WANDER_SUMMARY_LOG"),
+                           wander::SummaryLine(app->passes(), app->world()));
   return 0;
 }
 

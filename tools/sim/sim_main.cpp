@@ -110,8 +110,7 @@ int Run(const sim::Options& options) {
     try {
       app = std::make_unique<App>(platform, std::move(setup));
     } catch (const LevelOutOfRange& e) {
-      throw Error(store->MapsName(), "the script starts at level " + std::to_string(e.level) +
-                                         " of " + std::to_string(e.count));
+      throw e.OfScript(store->MapsName());
     }
     World& world = app->play().world();
     world.vislog.on = trace.active();

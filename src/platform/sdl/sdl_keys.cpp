@@ -90,11 +90,14 @@ void SdlKeys::Pump() {
         // milliseconds falls between two 20 ms samples. Auto-repeat is no press.
         if (event.key.repeat != 0) break;
         const SDL_Keysym& sym = event.key.keysym;
-        if ((sym.scancode == SDL_SCANCODE_RETURN || sym.scancode == SDL_SCANCODE_KP_ENTER) &&
-            (sym.mod & KMOD_ALT) != 0) {
+        const bool enter =
+            sym.scancode == SDL_SCANCODE_RETURN || sym.scancode == SDL_SCANCODE_KP_ENTER;
+        if (enter && (sym.mod & KMOD_ALT) != 0) {
           Pressed(Control::Fullscreen, true);
           break;
         }
+        // Enter is the menus' own key, whatever else it is bound to.
+        if (enter && enter_presses_ < std::numeric_limits<int>::max()) ++enter_presses_;
         const auto it = bound_.find(static_cast<int>(sym.scancode));
         if (it != bound_.end()) Pressed(it->second, true);
         break;
@@ -143,6 +146,7 @@ void SdlKeys::Pump() {
             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           state_.FocusChanged();
           other_presses_.fill(0);
+          enter_presses_ = 0;
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           state_.CloseAsked();
@@ -171,6 +175,12 @@ int SdlKeys::TakePresses(Control control) {
   return taken;
 }
 
+int SdlKeys::TakeEnterPresses() {
+  const int taken = enter_presses_;
+  enter_presses_ = 0;
+  return taken;
+}
+
 bool SdlKeys::TakeFocusLost() {
   const bool lost = focus_lost_;
   focus_lost_ = false;
@@ -183,6 +193,7 @@ void SdlKeys::DropPresses() {
     state_.TakePressCount(key);
   }
   other_presses_.fill(0);
+  enter_presses_ = 0;
 }
 
 }  // namespace wander

@@ -41,6 +41,8 @@ class SdlKeys : public KeyInput {
   // Presses of a control that is not one of the game's keys (Pause, Fullscreen) since
   // the last query of it; the query clears them.
   int TakePresses(Control control);
+  // Presses of Enter (either one, without Alt) since the last query, for the menus.
+  int TakeEnterPresses();
   // True once after the window lost the keyboard focus.
   bool TakeFocusLost();
   // Forgets every press not yet taken (those made during a pause); what is held stays held.
@@ -60,6 +62,7 @@ class SdlKeys : public KeyInput {
   std::unordered_map<int, Control> bound_;  // by SDL scancode
   std::array<int, kControlCount> other_presses_{};
   std::map<std::int32_t, _SDL_GameController*> pads_open_;  // by joystick instance id
+  int enter_presses_ = 0;
   bool focus_lost_ = false;
 };
 

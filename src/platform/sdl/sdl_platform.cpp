@@ -46,6 +46,8 @@ PassInput SdlPlatform::TakeInput() {
   input.next_level = keys_->KeyPressCount(Key::PageDown);
   input.previous_level = keys_->KeyPressCount(Key::PageUp);
   input.mute = keys_->KeyPressCount(Key::Mute);
+  input.enter = keys_->TakeEnterPresses();
+  input.back = keys_->KeyPressCount(Key::Escape);
   return input;
 }
 

@@ -78,6 +78,11 @@ WebKeys::WebKeys() { Listen(this); }
 WebKeys::~WebKeys() { Listen(nullptr); }
 
 bool WebKeys::KeyDown(const char* code, bool repeat) {
+  // Enter is the menus' key; the page's own buttons keep it too.
+  if (std::strcmp(code, "Enter") == 0 || std::strcmp(code, "NumpadEnter") == 0) {
+    if (!repeat && enter_presses_ < std::numeric_limits<int>::max()) ++enter_presses_;
+    return false;
+  }
   if (const std::optional<Key> key = GameKey(code)) {
     state_.KeyDown(*key, repeat);
     return true;
@@ -104,7 +109,14 @@ void WebKeys::FocusChanged(bool lost) {
   state_.FocusChanged();
   pause_presses_ = 0;
   pause_held_ = false;
+  enter_presses_ = 0;
   if (lost) focus_lost_ = true;
+}
+
+int WebKeys::TakeEnterPresses() {
+  const int presses = enter_presses_;
+  enter_presses_ = 0;
+  return presses;
 }
 
 int WebKeys::TakePausePresses() {

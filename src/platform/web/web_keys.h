@@ -22,6 +22,8 @@ class WebKeys : public KeyInput {
 
   // Presses of the pause key since the last query; the query clears them.
   int TakePausePresses();
+  // Presses of Enter since the last query, for the menus.
+  int TakeEnterPresses();
   // True once after the page lost the focus or was hidden.
   bool TakeFocusLost();
   // A press from a gamepad: it counts, and leaves the keyboard's held state alone.
@@ -36,6 +38,7 @@ class WebKeys : public KeyInput {
  private:
   KeyState state_;
   int pause_presses_ = 0;
+  int enter_presses_ = 0;
   bool pause_held_ = false;
   bool focus_lost_ = false;
 };

@@ -27,11 +27,18 @@ set_target_properties(wander_web PROPERTIES OUTPUT_NAME wander SUFFIX .js
 target_link_options(wander_web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
                     -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0)
 
-# Packs gfx.png and maps/ of folder DIR, and the sounds of folder SOUNDS (none if empty) as
-# /game/sounds, into OUT/game.data and its loader OUT/game.js. The packager runs in OUT and is
+# Packs gfx.png and maps/ of folder DIR (and its pack.ini and solutions/ where it has them), and
+# the sounds of folder SOUNDS (none if empty) as /game/sounds, into OUT/game.data and its loader
+# OUT/game.js. The packager runs in OUT and is
 # given plain names, so that the loader names no folder of the machine that built it.
 function(wander_pack_game name dir sounds out)
-  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/*)
+  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/* ${dir}/solutions/* ${dir}/pack.ini)
+  set(more_args)
+  foreach(entry pack.ini solutions)
+    if(EXISTS ${dir}/${entry})
+      list(APPEND more_args ${dir}/${entry}@/game/${entry})
+    endif()
+  endforeach()
   set(sound_args)
   set(sound_files)
   if(sounds)
@@ -43,7 +50,8 @@ function(wander_pack_game name dir sounds out)
                      COMMAND ${CMAKE_COMMAND} -E chdir ${out}
                              ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
                              python3 ${WANDER_FILE_PACKAGER} game.data
-                             --preload ${dir}/gfx.png@/game/gfx.png ${dir}/maps@/game/maps ${sound_args}
+                             --preload ${dir}/gfx.png@/game/gfx.png ${dir}/maps@/game/maps ${more_args}
+                             ${sound_args}
                              --js-output=game.js
                      DEPENDS ${dir}/gfx.png ${maps} ${sound_files} ${ARGN}
                      COMMENT "Packing the game folder ${name}")

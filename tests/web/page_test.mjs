@@ -74,6 +74,14 @@ async function phoneLayoutAndTap({ page }) {
   }
   check(!(await rectOf(page, '#controls')).shown, 'the keyboard help shows on a phone');
 
+  // A tap on the picture is a pointer press at its picture pixel, for the menus.
+  const pixel = { x: 150, y: 100 };
+  await page.touchscreen.tap(game.left + ((pixel.x + 0.5) * game.width) / 200,
+                             game.top + ((pixel.y + 0.5) * game.height) / 150);
+  const tap = await page.evaluate(() => ({ at: Module.pointer, tapped: Module.tapped }));
+  check(tap.tapped === 1 && tap.at && tap.at.x === pixel.x && tap.at.y === pixel.y,
+        `a tap on picture pixel (${pixel.x}, ${pixel.y}) gave ${JSON.stringify(tap)}`);
+
   const at = await centreOf(page, 'ArrowRight');
   await page.touchscreen.tap(at.x, at.y);
   await until(page, () => Module.presses.length > 0);

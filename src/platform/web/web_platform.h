@@ -7,6 +7,7 @@
 #include "platform/web/web_keys.h"
 #include "platform/web/web_pads.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_pointer.h"
 #include "platform/web/web_storage.h"
 
 namespace wander::web {
@@ -20,6 +21,8 @@ class WebPlatform : public Platform {
   std::uint64_t NowNs() override;
   // The page never blocks: its frames come when they are due.
   void WaitUntilNs(std::uint64_t) override {}
+  // The mouse or a finger on the picture, for the menus.
+  WebPointer& pointer() { return pointer_; }
 
  private:
   WebKeys keys_;
@@ -27,6 +30,7 @@ class WebPlatform : public Platform {
   Screen screen_;
   Audio audio_;
   LocalStorage storage_;
+  WebPointer pointer_;
 };
 
 }  // namespace wander::web

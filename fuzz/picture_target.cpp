@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // gfx.png on arbitrary bytes: the decoder either refuses the file with an Error that names it,
-// or gives a picture whose pixels are all there; cutting the game's cells from it either works
-// or is refused as too small.
+// or gives a picture whose pixels are all there, within what the cells can use; cutting the game's
+// cells from it either works or is refused as too small.
 #include <string>
 
 #include "error.h"
@@ -15,12 +15,14 @@ void Gfx(std::span<const std::uint8_t> bytes) {
   constexpr const char* kName = "gfx.png";
   Picture picture;
   try {
-    picture = DecodePng(bytes, kName);
+    picture = DecodeGfx(bytes, kName);
   } catch (const Error& error) {
     Require(error.file() == kName && !error.message().empty(), "a refused picture names its file");
     return;
   }
   Require(picture.width >= 1 && picture.height >= 1, "a decoded picture has pixels");
+  Require(picture.width <= kGfxMaxWidth && picture.height <= kGfxMaxHeight,
+          "a decoded gfx.png is no larger than the cells can use");
   Require(picture.rgba.size() == std::size_t{4} * picture.width * picture.height,
           "a decoded picture has four bytes a pixel");
   try {

@@ -15,6 +15,7 @@ void InstallLevel(World& world, LevelData&& level) {
   world.baselayer = world.layers.front();
   world.backmap = std::move(level.backmap);
   world.frontmap = std::move(level.frontmap);
+  world.checkpoints.cells.clear();  // every checkpoint of a new load is out
 }
 
 int TSprite::Create(World& world, std::int32_t x, std::int32_t y, std::int32_t idx) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level/checkpoints.h"
 #include "level/level_file.h"
 #include "level/sprite.h"
 #include "level/tile.h"
@@ -48,9 +49,10 @@ struct World {
   std::int32_t coins = 0;
   std::int32_t level = 0;
   std::int32_t levelcount = 0;
-  std::vector<std::string> maps;    // level paths as stored: "maps\" + name
-  VisLog vislog;                    // the front tiles' vis changes of the last tick, for traces
-  std::uint64_t layerswitches = 0;  // layers switched off or on since program start
+  std::vector<std::string> maps;     // level paths as stored: "maps\" + name
+  VisLog vislog;                     // the front tiles' vis changes of the last tick, for traces
+  CheckedInCheckpoints checkpoints;  // the checkpoints reached since the level's load
+  std::uint64_t layerswitches = 0;   // layers switched off or on since program start
 };
 
 // A count that moves whenever a cell may show or block differently: a layer switched, a front

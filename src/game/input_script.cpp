@@ -78,12 +78,23 @@ void InputScript::ParseEnd(std::string_view value, const Fail& fail) {
   end_ = passes;
 }
 
-InputScript InputScript::Parse(std::string_view text, const std::string& name) {
+InputScript InputScript::Parse(std::string_view text, const std::string& name,
+                               const Warning& warn) {
   InputScript script;
   std::int64_t previous = 0;  // the pass of the line before
-  for (const TextLine& numbered : SplitLines(text)) {
+  const std::vector<TextLine> lines = SplitLines(text);
+  // The game writes each line of a recording whole, "\n" included: one without it was cut.
+  const bool cut = text.starts_with(kRecordingMark) && !text.ends_with('\n');
+  for (const TextLine& numbered : lines) {
     std::string_view line = numbered.text;
     const int line_number = numbered.number;
+    if (cut && line_number == lines.back().number) {
+      if (warn) {
+        warn(name + ":" + std::to_string(line_number) +
+             ": the recording's last line was cut off; it plays up to the line before");
+      }
+      break;
+    }
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
       line = line.substr(0, hash);
     }
@@ -144,9 +155,10 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
   return script;
 }
 
-InputScript InputScript::Read(const std::string& path) {
+InputScript InputScript::Read(const std::string& path, const Warning& warn) {
   const std::vector<std::uint8_t> bytes = ReadFile(path, file_limits::kRecording);
-  return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
+  return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path,
+               warn);
 }
 
 KeyCounts InputScript::KeysOf(std::int64_t pass) const {

@@ -18,6 +18,7 @@
 //   end N        the run played N passes (0 .. N-1); a recording cut short has none
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "platform/input.h"
 
 namespace wander {
+
+// How a recording of play begins (game/recording.h): the game writes its lines whole.
+inline constexpr std::string_view kRecordingMark = "# wander recording";
 
 // Press counts of one pass, in the order the loop reads them.
 struct KeyCounts {
@@ -40,9 +44,14 @@ struct KeyCounts {
 
 class InputScript {
  public:
-  // Throws wander::Error naming `name` and the line of the first fault.
-  static InputScript Parse(std::string_view text, const std::string& name);
-  static InputScript Read(const std::string& path);
+  // Gets one warning line, already "FILE:LINE: fault".
+  using Warning = std::function<void(const std::string&)>;
+  // Throws wander::Error naming `name` and the line of the first fault. A recording (its first
+  // line is the game's "# wander recording" comment) whose last line lacks its "\n" was cut
+  // off mid-line (a full disk, say): it plays up to the line before, with one warning.
+  static InputScript Parse(std::string_view text, const std::string& name,
+                           const Warning& warn = {});
+  static InputScript Read(const std::string& path, const Warning& warn = {});
 
   // The presses scripted for `pass`; none for a pass the script does not name.
   KeyCounts KeysOf(std::int64_t pass) const;

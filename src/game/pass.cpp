@@ -8,12 +8,17 @@
 
 namespace wander {
 
-void LoadMaps(World& world, const LevelStore& store) {
+void LoadMaps(World& world, const LevelStore& store,
+              const std::function<void(const std::string&)>& warn) {
   world.maps.clear();
   for (const std::string& name : store.MapNames()) {
     // Case-sensitive, and a name of the four characters alone is a level too.
     if (IsLevelFileName(name)) {
       world.maps.push_back("maps\\" + name);
+    } else if (name.ends_with(".dat") && warn) {
+      warn(store.MapsName() + "/" + name +
+           ": a level's file name may not hold \"\\\" (it separates folders in the level list); "
+           "the level is left out");
     }
   }
   world.levelcount = static_cast<std::int32_t>(world.maps.size());

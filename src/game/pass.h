@@ -12,8 +12,10 @@
 namespace wander {
 
 // Builds world.maps and world.levelcount from the store's maps folder; throws wander::Error
-// naming the folder when it holds no level.
-void LoadMaps(World& world, const LevelStore& store);
+// naming the folder when it holds no level. A name the list cannot carry (one holding "\",
+// which separates the folders of a stored path) is left out with one warning naming it.
+void LoadMaps(World& world, const LevelStore& store,
+              const std::function<void(const std::string&)>& warn = {});
 
 // Sets up a new game whose first level is `number` (1-based, within 1..levelcount) of the
 // list: the counters of a new game, and that level's load at the next pass.

@@ -27,7 +27,7 @@ PlayMode::PlayMode(AppSetup& setup, KeyValueStore& store)
       replay_(std::move(setup.replay)),
       end_with_replay_(setup.end_with_replay) {
   if (setup.images) images_ = setup.images();
-  LoadMaps(world_, *levels_);
+  LoadMaps(world_, *levels_, setup.warn);
   world_.gamestate = kNewGame;
 
   level_key_ = KeyOfLevels(world_, *levels_);

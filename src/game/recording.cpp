@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/recording.h"
 
+#include <unistd.h>
+
 #include "error.h"
 
 namespace wander {
@@ -28,7 +30,7 @@ Recording::Recording(const std::string& path, const std::string& level_key,
                      std::int32_t start_level, std::int32_t reach)
     : path_(path), file_(std::fopen(path.c_str(), "w"), std::fclose) {
   if (!file_) throw Error(path, "cannot write the recording here");
-  WriteLine("# wander recording: wander-sim --input or wander --replay plays it");
+  WriteLine(std::string(kRecordingMark) + ": wander-sim --input or wander --replay plays it");
   WriteLine("levels " + level_key);
   WriteLine("start " + std::to_string(start_level));
   WriteLine("reach " + std::to_string(reach));
@@ -48,12 +50,20 @@ void Recording::End(std::int64_t passes) {
 
 void Recording::WriteLine(const std::string& line) {
   if (!file_) return;
-  const bool written = std::fputs(line.c_str(), file_.get()) >= 0 &&
-                       std::fputc('\n', file_.get()) != EOF && std::fflush(file_.get()) == 0;
+  // One call for the line and its end, flushed at once: a line reaches the file whole or, when
+  // the disk fills up halfway, is taken back, so that the file always ends with a whole line.
+  const std::string whole = line + "\n";
+  const bool written = std::fwrite(whole.data(), 1, whole.size(), file_.get()) == whole.size() &&
+                       std::fflush(file_.get()) == 0;
   if (!written) {
     std::fprintf(stderr, "%s: writing the recording failed; it ends here\n", path_.c_str());
+    // The half-written line is taken back; should that fail too, a replay leaves it out.
+    const int taken_back = ftruncate(fileno(file_.get()), static_cast<off_t>(whole_bytes_));
+    static_cast<void>(taken_back);
     file_.reset();
+    return;
   }
+  whole_bytes_ += whole.size();
 }
 
 }  // namespace wander

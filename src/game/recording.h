@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A run's key presses as they happen, written as an input script (game/input_script.h) that
-// wander-sim and `wander --replay` play again. Each pass with presses is one line, flushed at
-// once, so that a crash or a kill keeps every pass up to the last one.
+// wander-sim and `wander --replay` play again. Each pass with presses is one line, written in
+// one call and flushed at once, so that a crash or a kill keeps every pass up to the last one;
+// a line cut by a full disk is taken back, and a replay leaves out one that stayed cut.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -34,6 +35,7 @@ class Recording {
   void WriteLine(const std::string& line);
 
   std::string path_;
+  std::uint64_t whole_bytes_ = 0;  // the bytes of the lines written whole so far
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
 };
 

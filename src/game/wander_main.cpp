@@ -52,11 +52,11 @@ int RunGame(const wander::Options& options) {
   std::error_code ec;
   const std::string gfx =
       std::filesystem::equivalent(game_dir, ".", ec) ? "gfx.png" : game_dir + "/gfx.png";
-  setup.images = [gfx] { return wander::CutGameCells(wander::ReadPng(gfx), gfx); };
+  setup.images = [gfx] { return wander::CutGameCells(wander::ReadGfx(gfx), gfx); };
   setup.folder_name = game_dir;
   setup.level_list_name = game_dir + "'s";
   setup.level = options.level;
-  if (!options.replay.empty()) setup.replay = wander::InputScript::Read(options.replay);
+  if (!options.replay.empty()) setup.replay = wander::InputScript::Read(options.replay, Warn);
   setup.replay_name = options.replay;
   setup.record = options.record;
   setup.mute = options.mute;

@@ -30,7 +30,7 @@ std::unique_ptr<wander::App> MakeApp(wander::web::WebPlatform& platform) {
   wander::AppSetup setup;
   setup.levels = levels;
   setup.images = [levels] {
-    return wander::CutGameCells(wander::DecodePng(levels->ReadGfx(), levels->GfxName()),
+    return wander::CutGameCells(wander::DecodeGfx(levels->ReadGfx(), levels->GfxName()),
                                 levels->GfxName());
   };
   setup.folder_name = "/game";

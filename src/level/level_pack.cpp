@@ -46,7 +46,11 @@ std::string FileFault(std::string_view file) {
 
 }  // namespace
 
-bool IsLevelFileName(std::string_view name) { return name.ends_with(kLevelSuffix); }
+bool IsLevelFileName(std::string_view name) {
+  // A stored path ("maps\\NAME") separates its folders with "\\": a name holding one would be
+  // read from another place than the folder's entry.
+  return name.ends_with(kLevelSuffix) && name.find('\\') == std::string_view::npos;
+}
 
 std::string LevelNameFromFile(std::string_view file) {
   std::string_view stem = file;

@@ -39,7 +39,8 @@ struct LevelPack {
   }
 };
 
-// Whether a name in the maps folder is a level: it ends in ".dat", exactly (case-sensitive).
+// Whether a name in the maps folder is a level: it ends in ".dat", exactly (case-sensitive),
+// and holds no "\", the separator of stored paths.
 bool IsLevelFileName(std::string_view name);
 
 // A level's name made from its file's: the extension and a leading number go, dashes and

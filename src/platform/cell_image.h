@@ -40,6 +40,13 @@ struct CellImages {
   CellImage figures;  // 16x16, 22 cells
 };
 
+// The largest gfx.png whose every pixel the game's cells can use: the 256 tile cells of 8x8
+// stand in one row 2048 pixels wide, and the narrowest picture that holds both images (16
+// pixels, 2 tile cells and 1 figure cell a row) is 1024 high. A larger one is refused before
+// its pixels are decoded.
+inline constexpr int kGfxMaxWidth = 256 * 8;
+inline constexpr int kGfxMaxHeight = 256 / 2 * 8;
+
 // Cuts the game's two cell images from gfx.png's picture; throws wander::Error naming `file`
 // if the picture is too small to hold them.
 CellImages CutGameCells(const Picture& picture, const std::string& file);

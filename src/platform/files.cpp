@@ -68,8 +68,9 @@ std::vector<std::uint8_t> ReadOpened(const std::string& path, std::uint64_t limi
   for (;;) {
     if (have == bytes.size()) {
       if (bytes.size() > limit) TooLarge(path, limit);
-      bytes.resize(static_cast<std::size_t>(
-          std::min<std::uint64_t>(limit + 1, std::max<std::size_t>(bytes.size() * 2, 4096))));
+      const std::uint64_t room =
+          std::min<std::uint64_t>(limit + 1, std::max<std::uint64_t>(bytes.size() * 2u, 4096u));
+      bytes.resize(static_cast<std::size_t>(room));
     }
     const ssize_t n = read(file.fd, bytes.data() + have, bytes.size() - have);
     if (n < 0) {

@@ -50,7 +50,36 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
 
 }  // namespace
 
+namespace {
+
+// The largest picture a decoding takes, and what to say of one beyond it.
+struct PictureBound {
+  png_uint_32 width;
+  png_uint_32 height;
+  const char* beyond;  // what a picture beyond it is
+};
+
+Picture Decode(std::span<const std::uint8_t> bytes, const std::string& name,
+               const PictureBound& bound);
+
+}  // namespace
+
 Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) {
+  return Decode(bytes, name, {kMaxSide, kMaxSide, "larger than the decoder takes"});
+}
+
+Picture DecodeGfx(std::span<const std::uint8_t> bytes, const std::string& name) {
+  return Decode(bytes, name, {kGfxMaxWidth, kGfxMaxHeight, "larger than the game's cells can use"});
+}
+
+Picture ReadGfx(const std::string& path) {
+  return DecodeGfx(ReadFile(path, file_limits::kPicture), path);
+}
+
+namespace {
+
+Picture Decode(std::span<const std::uint8_t> bytes, const std::string& name,
+               const PictureBound& bound) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
     throw Error(name, "not a PNG picture");
   }
@@ -82,6 +111,12 @@ Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) 
     throw Error(name, "corrupt PNG picture: its header claims " + std::to_string(width) + "x" +
                           std::to_string(height) + " pixels, more than the file holds");
   }
+  if (width > bound.width || height > bound.height) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    throw Error(name, "picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                          " is " + bound.beyond + ": at most " + std::to_string(bound.width) + "x" +
+                          std::to_string(bound.height));
+  }
   // Whatever the stored format (palette, grey, 16-bit, interlaced), decode to 8-bit RGBA.
   png_set_expand(png);
   png_set_strip_16(png);
@@ -104,6 +139,8 @@ Picture DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) 
   png_destroy_read_struct(&png, &info, nullptr);
   return picture;
 }
+
+}  // namespace
 
 Picture ReadPng(const std::string& path) {
   return DecodePng(ReadFile(path, file_limits::kPicture), path);

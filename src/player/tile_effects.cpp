@@ -50,8 +50,8 @@ void ApplyPlayEffect(World& world, TPlayer& figure, const TouchedTile& met) {
       break;
     case Role::kCheckpoint:
       if (tile.vis == 0) break;  // already the active one
-      Uncheckpoints(world.frontmap, world.vislog);
-      world.vislog.Set(tile, met.column, met.row, 0);
+      Uncheckpoints(world.frontmap, world.checkpoints, world.vislog);
+      CheckIn(tile, met.column, met.row, world.checkpoints, world.vislog);
       break;
     case Role::kExit:
       world.gamestate = world.level == world.levelcount ? kWon : kLevelDone;

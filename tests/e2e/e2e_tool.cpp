@@ -113,7 +113,7 @@ class NoKeys : public wander::KeyInput {
 // were given up.
 Canvas FirstFrame(const std::string& dir, int level, int lives_lost = 0) {
   const wander::CellImages images =
-      wander::CutGameCells(wander::ReadPng(dir + "/gfx.png"), "gfx.png");
+      wander::CutGameCells(wander::ReadGfx(dir + "/gfx.png"), "gfx.png");
   const wander::FolderStore store(dir);
   wander::World world;
   wander::LoadMaps(world, store);

@@ -53,16 +53,40 @@ play() {
   if [ -n "${as_nobody:-}" ] && [ "$(id -u)" -eq 0 ]; then
     as+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
+  # ${extra[@]}: more arguments for the program (wander-level's are all there).
   if [ "$program" = wander ]; then
     # Named with --dir, so that no other place where a game might lie is looked at.
     (cd "$dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 "${as[@]}" "$bin/wander" \
-      --dir "$dir" >"$work/out" 2>"$work/err")
+      --dir "$dir" "${extra[@]}" >"$work/out" 2>"$work/err")
+  elif [ "$program" = wander-level ]; then
+    (cd "$dir" && timeout 60 "${as[@]}" "$bin/wander-level" "${extra[@]}" >"$work/out" 2>"$work/err")
   else
     timeout 60 "${as[@]}" "$bin/wander-sim" --dir "$dir" --passes 2 --shot "1:$dir/shot.png" \
-      --scale 1 >"$work/out" 2>"$work/err"
+      --scale 1 "${extra[@]}" >"$work/out" 2>"$work/err"
   fi
   status=$?
   message=$(sed "s|$dir|GAME|g" "$work/err")
+}
+extra=()
+
+# The message as a table cell: each line in code, lines apart.
+cell() {
+  printf '%s\n' "$1" | sed 's/^/`/; s/$/`/' | paste -sd '|' | sed 's/|/<br>/g'
+}
+
+# expect_warning "what" PROGRAM DIR FILE [STATUS]: the run must end with STATUS (0: the game
+# goes on) and what it said must name FILE; the lines go into the table. A run that had to be
+# stopped (a wait on a named pipe, say) is a fault.
+expect_warning() {
+  local what=$1 program=$2 dir=$3 file=$4 want=${5:-0}
+  play "$program" "$dir"
+  if [ "$status" -ne "$want" ] || [[ "$message" != *"$file"* ]] ||
+    grep -qE 'Sanitizer|runtime error|terminate|Aborted' "$work/err"; then
+    echo "FAULT: $what: $program exited $status; wanted $want and a line naming $file; it said:" >&2
+    cat "$work/err" >&2
+    faults=$((faults + 1))
+  fi
+  printf '| %s | %s | %s |\n' "$what" "$(cell "$message")" "$status" >>"$doc"
 }
 
 # expect_refusal "what is wrong" PROGRAM DIR FILE: the run must end with status 1 and one line

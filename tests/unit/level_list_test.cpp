@@ -12,6 +12,7 @@
 #include "authoring/memory_store.h"
 #include "error.h"
 #include "game/pass.h"
+#include "game/progress.h"
 #include "level/folder_store.h"
 #include "world.h"
 
@@ -105,6 +106,27 @@ TEST(FolderStore, ListsTheMapsFolderSortedAndReadsByStoredPath) {
   }
   fs::remove_all(dir / "maps");
   EXPECT_TRUE(store.MapNames().empty());
+  fs::remove_all(dir);
+}
+
+// A file name holding "\\" cannot be a stored path's last part: it is left out with a warning
+// naming it, and the rest of the list (and the progress kept by its key) goes on.
+TEST(FolderStore, ANameWithABackslashIsLeftOutNamingIt) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("wander-level-list-backslash-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "maps");
+  for (const char* name : {"01-a.dat", "02\\b.dat"}) std::ofstream(dir / "maps" / name) << name;
+  const FolderStore store(dir.string());
+  World world;
+  std::vector<std::string> warnings;
+  LoadMaps(world, store, [&](const std::string& w) { warnings.push_back(w); });
+  EXPECT_EQ(world.maps, std::vector<std::string>{"maps\\01-a.dat"});
+  EXPECT_EQ(warnings, std::vector<std::string>{(dir / "maps").string() +
+                                               "/02\\b.dat: a level's file name may not hold "
+                                               "\"\\\" (it separates folders in the level "
+                                               "list); the level is left out"});
+  EXPECT_EQ(LevelListKey(world, store).size(), 16u);
   fs::remove_all(dir);
 }
 

@@ -43,14 +43,62 @@ TEST(FindStart, PicksTheFirstSpawnMarkerUnlessACheckpointIsActive) {
   }
 }
 
-TEST(Uncheckpoints, ReactivatesNothingButChecksEveryCheckpointOut) {
-  World world = MakeWorld({"k.k", "Sc."});
-  world.frontmap.At(0, 0)->vis = 0;
-  world.frontmap.At(1, 1)->vis = 0;  // a taken coin stays taken
-  Uncheckpoints(world.frontmap, world.vislog);
-  EXPECT_EQ(world.frontmap.At(0, 0)->vis, 1);
-  EXPECT_EQ(world.frontmap.At(2, 0)->vis, 1);
-  EXPECT_EQ(world.frontmap.At(1, 1)->vis, 0);
+// Reaching checkpoints one after another: the short list of those checked in gives the very
+// grid and the very vis log that a scan of the whole grid gave, on a few layouts.
+TEST(Uncheckpoints, TheCheckedInListDoesWhatAScanOfTheGridDid) {
+  struct Case {
+    std::vector<std::string> rows;
+    std::vector<std::array<int, 2>> reached;  // in play's order
+  };
+  const Case cases[] = {
+      {{"k.k", "Sc."}, {{0, 0}, {2, 0}, {0, 0}, {0, 0}}},
+      {{"kkkk", "kSkk", "kkkk"}, {{3, 2}, {0, 0}, {1, 0}, {3, 2}, {2, 1}}},
+      {{"S...k", ".....", "k...c"}, {{0, 2}, {4, 0}}},
+  };
+  for (const Case& c : cases) {
+    World listed = MakeWorld(c.rows);
+    World scanned = MakeWorld(c.rows);
+    for (World* world : {&listed, &scanned}) {  // taken coins stay taken
+      world->frontmap.ForEach([](std::int32_t, std::int32_t, TTile& t) {
+        if (RoleOf(t.idx) == Role::kCoin) t.vis = 0;
+      });
+    }
+    listed.vislog.on = scanned.vislog.on = true;
+    for (const auto& [column, row] : c.reached) {
+      // As the tile effects do: an active checkpoint touched again does nothing.
+      TTile& tile = *listed.frontmap.At(column, row);
+      if (tile.vis != 0) {
+        Uncheckpoints(listed.frontmap, listed.checkpoints, listed.vislog);
+        CheckIn(tile, column, row, listed.checkpoints, listed.vislog);
+      }
+      TTile& same = *scanned.frontmap.At(column, row);
+      if (same.vis != 0) {
+        scanned.frontmap.ForEach([&](std::int32_t i, std::int32_t j, TTile& t) {
+          if (RoleOf(t.idx) == Role::kCheckpoint) scanned.vislog.Set(t, i, j, 1);
+        });
+        scanned.vislog.Set(same, column, row, 0);
+      }
+    }
+    ASSERT_EQ(listed.vislog.writes.size(), scanned.vislog.writes.size());
+    for (std::size_t k = 0; k < listed.vislog.writes.size(); ++k) {
+      const VisWrite& a = listed.vislog.writes[k];
+      const VisWrite& b = scanned.vislog.writes[k];
+      EXPECT_TRUE(a.column == b.column && a.row == b.row && a.before == b.before) << k;
+    }
+    EXPECT_EQ(listed.vislog.changes, scanned.vislog.changes);
+    listed.frontmap.ForEach([&](std::int32_t i, std::int32_t j, const TTile& t) {
+      EXPECT_EQ(t.vis, scanned.frontmap.At(i, j)->vis) << i << "," << j;
+    });
+    EXPECT_EQ(Engine::FindStart(listed), Engine::FindStart(scanned));
+  }
+  // A new load checks every checkpoint out, and the list with them.
+  World world = MakeWorld({"k.k", "S.."});
+  CheckIn(*world.frontmap.At(0, 0), 0, 0, world.checkpoints, world.vislog);
+  InstallLevel(world,
+               ParseLevelText("size 1 1\nlayer 0 ground 0 auto-on 0\nkey . 255\nkey S spawn\n"
+                              "back\n.\nfront\nS\n",
+                              "w.txt"));
+  EXPECT_TRUE(world.checkpoints.cells.empty());
 }
 
 TEST(ScrollMap, ClampsToTheMapWithTheUpperBoundLast) {

@@ -70,5 +70,35 @@ TEST(PngHeaderClaims, ALargePictureThatIsReallyThereDecodes) {
   EXPECT_EQ(picture.rgba.size(), 1024u * 1024u * 4u);
 }
 
+// gfx.png is bounded by what the game's cells can use: a picture beyond it is refused from its
+// header, however much of it the file really holds, and the largest one still decodes.
+TEST(PngHeaderClaims, GfxBeyondWhatTheCellsUseIsRefusedFromItsHeader) {
+  struct Case {
+    std::uint32_t width, height;
+    const char* fault;  // "" when it decodes
+  };
+  const Case cases[] = {
+      {16384, 16384,
+       "picture of 16384x16384 is larger than the game's cells can use: at most "
+       "2048x1024"},
+      {2049, 8, "picture of 2049x8 is larger than the game's cells can use: at most 2048x1024"},
+      {16, 1025, "picture of 16x1025 is larger than the game's cells can use: at most 2048x1024"},
+      {2048, 1024, ""},
+  };
+  for (const Case& c : cases) {
+    // A refused one holds a few rows, and then a megabyte after its end, so that the file is
+    // large enough for its claim; the one that decodes holds every row.
+    Bytes file = BlackPng(c.width, c.height, *c.fault != 0 ? 4 : c.height);
+    if (*c.fault != 0) file.resize(file.size() + (1 << 20), 0);
+    try {
+      const Picture picture = DecodeGfx(file, "gfx.png");
+      EXPECT_EQ(c.fault, std::string()) << c.width << "x" << c.height;
+      EXPECT_EQ(picture.width, static_cast<int>(c.width));
+    } catch (const Error& e) {
+      EXPECT_EQ(e.message(), c.fault) << c.width << "x" << c.height;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wander

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
-// A recording is an input script: what it writes, the script reads back, heading lines too, and
-// a recording cut anywhere after a line still reads up to that line.
+// A recording is an input script: what it writes, the script reads back, heading lines too; a
+// full disk ends it with a whole line, and one cut anywhere in a line plays up to the line
+// before.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -53,6 +58,57 @@ TEST(Recording, WritesWhatTheScriptReadsBack) {
 
 TEST(Recording, AFileThatCannotBeMadeIsTold) {
   EXPECT_THROW(Recording("/nonexistent-folder/rec.txt", "k", 1, 1), Error);
+}
+
+// The recording a run makes when its file may grow only to `limit` bytes (as on a full disk),
+// made in a child process so that the limit stays its own.
+std::string RecordWithRoomFor(const std::string& path, rlim_t limit) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    const rlimit room{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &room);
+    Recording recording(path, "0123456789abcdef", 1, 1);
+    KeyCounts keys;
+    keys.right = 1;
+    for (std::int64_t pass = 0; pass < 1000; ++pass) recording.Pass(pass * 10, keys);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(Recording, AFullDiskEndsItWithAWholeLineAndACutOneStillPlays) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("wander-recording-full-" + std::to_string(::getpid()) + ".txt"))
+                               .string();
+  // The head is 108 bytes; the room ends in the middle of a pass's line.
+  const std::string text = RecordWithRoomFor(path, 200);
+  std::filesystem::remove(path);
+  ASSERT_FALSE(text.empty());
+  EXPECT_LT(text.size(), 200u);
+  EXPECT_EQ(text.back(), '\n');
+  const InputScript whole = InputScript::Parse(text, "rec.txt");
+  EXPECT_GT(whole.LastPass(), 0);
+  // Cut anywhere in a pass's line (the taking back failed too), it plays up to the line
+  // before, with one warning naming the line.
+  for (std::size_t cut = text.find("\n0 R") + 2; cut < text.size(); ++cut) {
+    std::vector<std::string> warnings;
+    const InputScript script =
+        InputScript::Parse(std::string_view(text).substr(0, cut), "rec.txt",
+                           [&](const std::string& w) { warnings.push_back(w); });
+    const bool mid_line = text[cut - 1] != '\n';
+    EXPECT_EQ(warnings.size(), mid_line ? 1u : 0u) << cut;
+    const std::int64_t last = script.LastPass();
+    EXPECT_LE(last, whole.LastPass());
+    for (std::int64_t pass = 0; pass <= last; ++pass)
+      EXPECT_EQ(script.KeysOf(pass), whole.KeysOf(pass)) << cut;
+  }
+  // A script of the player's own may end without its "\n".
+  EXPECT_EQ(InputScript::Parse("0 R\n5 UR", "mine.txt").KeysOf(5).up, 1);
 }
 
 TEST(InputScriptHeading, RefusesWhatItCannotFollow) {

@@ -41,7 +41,7 @@ int Picture(const Args& args) {
   const std::string& gfx_path = args.at(1);
   const std::string& out_path = args.at(2);
   LevelSource source = ReadSource(level_path);
-  const CellImages images = CutGameCells(ReadPng(gfx_path), gfx_path);
+  const CellImages images = CutGameCells(ReadGfx(gfx_path), gfx_path);
 
   World world;
   InstallLevel(world, std::move(source.level));

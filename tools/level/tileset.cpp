@@ -58,7 +58,7 @@ std::string Attribute(const std::string& text) {
 int Tileset(const Args& args) {
   const std::string& gfx_path = args.at(0);
   const fs::path out_path = args.at(1);
-  const CellImages images = CutGameCells(ReadPng(gfx_path), gfx_path);
+  const CellImages images = CutGameCells(ReadGfx(gfx_path), gfx_path);
 
   std::vector<TiledKind> kinds;
   std::vector<std::int32_t> tile_cells;  // the gfx.png cell of every tile id

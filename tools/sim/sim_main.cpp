@@ -60,6 +60,8 @@ class Output {
   bool owned_ = false;
 };
 
+void Warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 Picture CanvasPicture(const Canvas& canvas) {
   Picture picture;
   picture.width = Canvas::kWidth;
@@ -71,7 +73,9 @@ Picture CanvasPicture(const Canvas& canvas) {
 int Run(const sim::Options& options) {
   InputScript script;
   try {
-    if (!options.input.empty()) script = InputScript::Read(options.input);
+    if (!options.input.empty()) {
+      script = InputScript::Read(options.input, Warn);
+    }
   } catch (const Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return kExitBadInput;
@@ -94,7 +98,7 @@ int Run(const sim::Options& options) {
     setup.levels = store;
     if (!options.shots.empty()) {
       setup.images = [&] {
-        return CutGameCells(DecodePng(store->ReadGfx(), store->GfxName()), store->GfxName());
+        return CutGameCells(DecodeGfx(store->ReadGfx(), store->GfxName()), store->GfxName());
       };
     }
     setup.folder_name = store->MapsName();
@@ -105,7 +109,7 @@ int Run(const sim::Options& options) {
     setup.draw = options.draw;
     setup.sound_files = AppSound::Files::kRequired;
     setup.keep_progress = false;
-    setup.warn = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    setup.warn = Warn;
     std::unique_ptr<App> app;
     try {
       app = std::make_unique<App>(platform, std::move(setup));

@@ -6,6 +6,7 @@ WEB_BUILD  ?= build-web
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 DEB_BUILD  ?= build-deb
+INSTALL_BUILD ?= build-install
 # `make install PREFIX=... DESTDIR=...`
 PREFIX     ?= /usr/local
 # Seconds each fuzz target runs: FUZZ_SECONDS in `make fuzz`, TEST_FUZZ_SECONDS in `make test`.
@@ -16,17 +17,19 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # Our own builds treat warnings as errors; a plain configure by anyone else does not.
 STRICT     := -DWANDER_WERROR=ON
 
-# Debian packages the build, the game and the tests use.
-PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
-            libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
-            openbox x11-utils \
-            clang libclang-rt-14-dev clang-format-14 tiled nlohmann-json3-dev \
-            dpkg-dev lintian desktop-file-utils appstream man-db
+# Debian packages: those the build of the game needs (and so `make install`), those the tests
+# and the developers' tools add, and those `make package` adds.
+BUILD_PACKAGES   := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev \
+                    nlohmann-json3-dev
+TEST_PACKAGES    := libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
+                    openbox x11-utils clang libclang-rt-14-dev clang-format-14 tiled \
+                    dpkg-dev lintian desktop-file-utils appstream man-db python3-debian
+PACKAGE_PACKAGES := dpkg-dev
 # And those of the browser game and its tests. npm comes with some builds of nodejs, and is
 # asked for only where it is missing.
 WEB_PACKAGES := emscripten nodejs chromium python3
 
-.PHONY: play test build build-asan build-fuzz fuzz deps test-asan clean web serve-web web-deps web-with-tests \
+.PHONY: play test build build-asan build-fuzz fuzz deps build-deps test-asan clean web serve-web web-deps web-with-tests \
         install package format
 
 play: build
@@ -56,14 +59,21 @@ build-fuzz: deps
 fuzz: build-fuzz
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-install: deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	cmake --build $(BUILD) -j $(JOBS)
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+# Only the game and its tools, in a build folder of their own without the tests, stripped.
+install: build-deps
+	cmake -S . -B $(INSTALL_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DWANDER_TESTS=OFF -DWANDER_BENCH=OFF
+	cmake --build $(INSTALL_BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(INSTALL_BUILD) --strip
 
 # The Debian package, built in a folder of its own with Debian's release and hardening flags
 # (CMake reads no CPPFLAGS, so they join CXXFLAGS).
-package: deps
+# The same sources give the same bytes: every time inside the package is that of the last
+# commit (or of the changelog's last entry, outside git).
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+                                     dpkg-parsechangelog -l packaging/changelog -S Timestamp)
+package: build-deps
+	@bash tools/install-deps.sh $(PACKAGE_PACKAGES)
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
 	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
@@ -78,8 +88,12 @@ package: deps
 format: deps
 	@bash tools/format.sh
 
+# Everything the build with its tests needs; build-deps only what building the game needs.
 deps:
-	@bash tools/install-deps.sh $(PACKAGES)
+	@bash tools/install-deps.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+
+build-deps:
+	@bash tools/install-deps.sh $(BUILD_PACKAGES)
 
 web-deps:
 	@bash tools/install-deps.sh $(WEB_PACKAGES)
@@ -97,4 +111,4 @@ serve-web: web
 	@bash web/serve.sh $(WEB_BUILD)/site
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(DEB_BUILD) $(INSTALL_BUILD)

@@ -4,13 +4,19 @@
 include(GNUInstallDirs)
 set(WANDER_INSTALL_GAMESDIR "games" CACHE STRING "Where the game itself is installed, below the prefix")
 set(WANDER_INSTALL_DATA "${CMAKE_INSTALL_DATADIR}/games/wander")
-# Who publishes the game: its desktop id (a reversed domain), home page and packager.
+# The game's one identity: its desktop id, which names the menu entry, the icons and the
+# metainfo and is the window's class. Without a domain of its own the game keeps this
+# placeholder id; a publisher who has one sets it here, and everything follows.
 set(WANDER_APP_ID "org.example.wander" CACHE STRING "The game's desktop and AppStream id")
-set(WANDER_HOMEPAGE "https://wander.example.org" CACHE STRING "The game's home page")
-set(WANDER_SCREENSHOT_URL "${WANDER_HOMEPAGE}/screenshots" CACHE STRING
-    "Where the published screenshots lie, for the AppStream metainfo")
+# AppStream wants its screenshots at web addresses: a publisher who uploads
+# build/desktop/screenshots/ names the folder's address here, and the metainfo lists them. The
+# package ships them in its documentation either way.
+set(WANDER_SCREENSHOT_URL "" CACHE STRING
+    "Where the published screenshots lie, for the AppStream metainfo (none when empty)")
 set(WANDER_MAINTAINER "wander maintainers <maintainers@wander.example.org>" CACHE STRING
     "The package's maintainer")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/sdl/sdl_video.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS "WANDER_APP_ID=\"${WANDER_APP_ID}\"")
 
 # The installed game finds its folder from its own place, so a moved installation still plays.
 file(RELATIVE_PATH WANDER_DATA_FROM_PROGRAM
@@ -21,6 +27,19 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/game/game_folder.cpp APPEND PROPERTY
 
 install(TARGETS wander RUNTIME DESTINATION ${WANDER_INSTALL_GAMESDIR})
 install(TARGETS wander-sim wander-level RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped installation (`cmake --install --strip`, the package) also drops the compilers'
+# version notes, which nothing reads.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(program ${WANDER_INSTALL_GAMESDIR}/wander ${CMAKE_INSTALL_BINDIR}/wander-sim
+                      ${CMAKE_INSTALL_BINDIR}/wander-level)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
+    endif()")
+endif()
 install(DIRECTORY ${WANDER_GAME_DIR}/ DESTINATION ${WANDER_INSTALL_DATA})
 
 set(WANDER_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
@@ -39,8 +58,39 @@ foreach(size 16 32 48 64 128 256)
   list(APPEND WANDER_ICON_FILES ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+# And the scalable one: the same pixels as squares.
+set(icon ${WANDER_DESKTOP_DIR}/icons/scalable/${WANDER_APP_ID}.svg)
+add_custom_command(
+  OUTPUT ${icon}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WANDER_DESKTOP_DIR}/icons/scalable
+  COMMAND wander-gfx --icon-svg ${WANDER_GAME_DIR}/gfx.png ${icon}
+  DEPENDS wander-gfx ${WANDER_GAME_DIR}/gfx.png
+  COMMENT "Drawing the scalable icon"
+  VERBATIM)
+list(APPEND WANDER_ICON_FILES ${icon})
+install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The menu entry and the metainfo carry the id and addresses set above.
+# The screenshots (pictures.cmake takes them), in the documentation, and in the metainfo when
+# they are published.
+set(WANDER_METAINFO_SCREENSHOTS "")
+if(WANDER_SCREENSHOT_URL)
+  string(CONCAT WANDER_METAINFO_SCREENSHOTS
+         "  <screenshots>\n"
+         "    <screenshot type=\"default\">\n"
+         "      <caption>A figure on its way through the first level</caption>\n"
+         "      <image>${WANDER_SCREENSHOT_URL}/level-1.png</image>\n"
+         "    </screenshot>\n"
+         "    <screenshot>\n"
+         "      <caption>Double jumps up the tower</caption>\n"
+         "      <image>${WANDER_SCREENSHOT_URL}/level-3.png</image>\n"
+         "    </screenshot>\n"
+         "  </screenshots>\n")
+endif()
+install(FILES ${WANDER_DESKTOP_DIR}/screenshots/level-1.png
+              ${WANDER_DESKTOP_DIR}/screenshots/level-3.png
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/screenshots)
+
+# The menu entry and the metainfo carry the id set above.
 configure_file(${CMAKE_SOURCE_DIR}/packaging/wander.desktop.in
                ${WANDER_DESKTOP_DIR}/${WANDER_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/wander.metainfo.xml.in

@@ -13,7 +13,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "the air, drop and slide. Twelve levels of coins, extra lives, checkpoints,"
        "hazards, switches and an exit, with a level tool (wander-level) and a"
        "headless player for key scripts (wander-sim).")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${WANDER_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -21,7 +20,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_GENERATOR DEB)
-# The level designers' tools are commands, not games, and so live in /usr/bin.
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME wander)
+# The level designers' tools are commands, not games, and so live in /usr/bin: lintian is told
+# so in the package alone (CPack's own installation sets WANDER_PACKAGING), never by
+# `cmake --install`.
+set(CPACK_CUSTOM_INSTALL_VARIABLES WANDER_PACKAGING=ON)
+install(CODE "
+  if(WANDER_PACKAGING)
+    file(INSTALL \"${CMAKE_SOURCE_DIR}/packaging/lintian-overrides\"
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lintian/overrides\"
+         RENAME wander)
+  endif()")
 include(CPack)

@@ -3,7 +3,7 @@
 # The installed game: `cmake --install` of the build into a prefix of its own, then the game
 # started from a folder that has nothing to do with it.
 #   install_test.sh CASE BUILD SOURCE TOOL
-# CASE: anywhere | level | bad-dir | level-range | help | controls.
+# CASE: anywhere | level | bad-dir | level-range | help | controls | identity | stripped.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1 build=$2 source=$3 tool=$4
@@ -84,6 +84,42 @@ case "$case_name" in
       grep -qwF -- "$name" <<<"$page" || fail "the manual page's controls do not name $name"
       grep -qwF -- "$name" <<<"$readme" || fail "the README's controls do not name $name"
     done <<<"$names"
+    ;;
+  identity)
+    # One id names the menu entry, its icons, the metainfo and the window's class.
+    desktop=$(ls "$prefix"/share/applications/*.desktop)
+    id=$(basename "$desktop" .desktop)
+    for key in Icon StartupWMClass; do
+      [ "$(sed -n "s/^$key=//p" "$desktop")" = "$id" ] || fail "the menu entry's $key is not $id"
+    done
+    for file in share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
+                share/metainfo/$id.metainfo.xml; do
+      [ -s "$prefix/$file" ] || fail "no $file"
+    done
+    grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+      "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo launches no $id.desktop"
+    start_xvfb
+    start_game
+    wait_for window_shown || fail "no window appeared"
+    class=$(xprop -id "$wid" WM_CLASS)
+    [ "$class" = "WM_CLASS(STRING) = \"$id\", \"$id\"" ] || fail "the window's class: $class"
+    timeout "$bound" xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+    xdotool keydown Escape
+    expect_exit 0
+    ;;
+  stripped)
+    # What `make install` does: a stripped installation, with nothing for the packagers' tools.
+    DESTDIR=$work/dest cmake --install "$build" --strip --prefix /usr/local >"$work/install.log" 2>&1 ||
+      fail "cmake --install --strip failed"
+    for program in games/wander bin/wander-sim bin/wander-level; do
+      sections=$(readelf -S -W "$work/dest/usr/local/$program") || fail "$program is no program"
+      for section in .symtab .debug_info .comment; do
+        ! grep -qF " $section " <<<"$sections" || fail "$program keeps its $section section"
+      done
+    done
+    [ -z "$(find "$work/dest" -path '*lintian*')" ] || fail "a lintian file outside the package"
+    "$work/dest/usr/local/games/wander" --version >"$work/stdout" 2>"$work/stderr" ||
+      fail "the stripped game does not run"
     ;;
   *)
     fail "no such case"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package of this build: its files, and what Debian's own checkers say of it.
-#   package_test.sh BUILD
+# The Debian package of this build: its files, its copyright file, and what Debian's own
+# checkers say of it.
+#   package_test.sh BUILD SOURCE
 set -euo pipefail
-build=$1
+build=$1 source=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/wander-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -24,7 +25,9 @@ for file in /usr/games/wander /usr/bin/wander-sim /usr/bin/wander-level \
             /usr/share/games/wander/maps/12-summit.dat /usr/share/metainfo/$app.metainfo.xml \
             /usr/share/man/man6/wander.6.gz /usr/share/man/man1/wander-sim.1.gz \
             /usr/share/man/man1/wander-level.1.gz /usr/share/doc/wander/copyright \
-            /usr/share/doc/wander/changelog.gz /usr/share/doc/wander/README.md; do
+            /usr/share/doc/wander/changelog.gz /usr/share/doc/wander/README.md \
+            /usr/share/icons/hicolor/scalable/apps/$app.svg \
+            /usr/share/doc/wander/screenshots/level-1.png; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 for size in 16 32 48 64 128 256; do
@@ -50,5 +53,17 @@ desktop-file-validate "$work/stage/usr/share/applications/$app.desktop" >"$work/
   fail "desktop-file-validate refuses the menu entry"
 appstreamcli validate-tree --no-net "$work/stage" >"$work/log" 2>&1 ||
   fail "appstreamcli refuses the installed tree"
-lintian --fail-on error,warning "$deb" >"$work/log" 2>&1 || fail "lintian finds errors or warnings"
+appstreamcli validate --pedantic --no-net "$work/stage/usr/share/metainfo/$app.metainfo.xml" \
+  >"$work/log" 2>&1 || fail "appstreamcli refuses the metainfo"
+! grep -qE '^[EWIP]: ' "$work/log" || fail "appstreamcli --pedantic finds something in the metainfo"
+grep -v '/$' "$work/files" >"$work/plain-files"
+/usr/bin/python3 "$source/tests/licence/copyright_check.py" "$work/stage/usr/share/doc/wander/copyright" \
+  "$source" "$work/plain-files" >"$work/log" 2>&1 || fail "the copyright file does not cover the package"
+# Not a tag but the override's: every level of lintian's findings, pedantic ones too. This
+# build is not made with Debian's hardening flags (`make package` is), so those two are left
+# to that build.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+  --suppress-tags hardening-no-bindnow,hardening-no-fortify-functions "$deb" >"$work/log" 2>&1 ||
+  fail "lintian finds something"
+grep -qE '^[EWIPX]: ' "$work/log" && fail "lintian finds something"
 echo "ok (package: $(stat -c %s "$deb") bytes, $(grep -c . "$work/files") entries)"

@@ -2,6 +2,7 @@
 // wander-gfx: builds the game's gfx.png from the art sources, and the contact sheet.
 //   wander-gfx ART_DIR OUT.png [--sheet SHEET.png]
 //   wander-gfx --icon SIZE GFX.png OUT.png
+//   wander-gfx --icon-svg GFX.png OUT.svg
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "art/contact_sheet.h"
 #include "art/icon.h"
 #include "error.h"
+#include "platform/atomic_write.h"
 #include "platform/png.h"
 
 namespace {
@@ -19,7 +21,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: wander-gfx ART_DIR OUT.png [--sheet SHEET.png]\n"
-               "       wander-gfx --icon SIZE GFX.png OUT.png\n");
+               "       wander-gfx --icon SIZE GFX.png OUT.png\n"
+               "       wander-gfx --icon-svg GFX.png OUT.svg\n");
   return 2;
 }
 
@@ -37,11 +40,22 @@ int WriteIcon(std::string_view size_text, const std::string& gfx, const std::str
   return 0;
 }
 
+int WriteIconSvg(const std::string& gfx, const std::string& out) {
+  try {
+    wander::WriteFileAtomically(out, wander::art::DrawIconSvg(wander::ReadPng(gfx), gfx));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::string_view(argv[1]) == "--icon")
     return WriteIcon(argv[2], argv[3], argv[4]);
+  if (argc == 4 && std::string_view(argv[1]) == "--icon-svg") return WriteIconSvg(argv[2], argv[3]);
   if (argc != 3 && argc != 5) return Usage();
   const std::string art_dir = argv[1];
   const std::string out = argv[2];

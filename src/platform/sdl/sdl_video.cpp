@@ -15,6 +15,14 @@ SdlVideo::SdlVideo(bool driver_asked) {
   // A player with a pad may never click the window: without this SDL drops the pads' events
   // while the window lacks the keyboard focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // The window's class (X11's WM_CLASS, Wayland's app id) is the desktop id, so that a desktop
+  // ties the window to its menu entry and icon. SDL reads it as it starts the video system;
+  // a player's own setting of these variables wins.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", WANDER_APP_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WANDER_APP_ID, 0);
+#ifdef SDL_HINT_APP_ID
+  SDL_SetHintWithPriority(SDL_HINT_APP_ID, WANDER_APP_ID, SDL_HINT_DEFAULT);
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw std::runtime_error(std::string("no display: cannot start the video system (") +
                              SDL_GetError() + ")");

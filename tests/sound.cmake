@@ -2,7 +2,8 @@
 # docs/level-1.wav is the sound of level 1's solution as wander-sim renders it: the same bytes
 # on every machine, and renewed whenever a sound changes (`--target sound-sample`).
 set(WANDER_SOUND_SAMPLE_ARGS --dir ${WANDER_GAME_DIR}
-    --input ${CMAKE_SOURCE_DIR}/assets/levels/01-first-steps.solution --passes 500 --no-draw)
+    --input ${CMAKE_SOURCE_DIR}/assets/levels/01-first-steps.solution --passes 500 --no-draw
+    --no-music)
 add_test(NAME sound.level-1-sample
          COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:wander-sim> "-DARGS=${WANDER_SOUND_SAMPLE_ARGS}"
                  -DOUT=${CMAKE_BINARY_DIR}/level-1-check.wav -DEXPECTED=${CMAKE_SOURCE_DIR}/docs/level-1.wav

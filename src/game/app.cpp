@@ -43,8 +43,10 @@ App::App(Platform& platform, AppSetup setup)
                                        PromptKey(settings_, Control::Quit, "ESC"));
   current_ = play_.get();
   platform_.Start({{settings_.fullscreen, settings_.scale}, settings_.keys});
-  sound_ = std::make_unique<AppSound>(platform_.audio(), *setup.levels, setup.sound_files,
-                                      settings_.volume, settings_.mute, warn_);
+  sound_ = std::make_unique<AppSound>(
+      platform_.audio(), *setup.levels, setup.sound_files,
+      AppSound::Levels{settings_.volume, settings_.music_volume, setup.music, settings_.mute},
+      warn_);
   play_->set_sound(sound_.get());
 }
 
@@ -87,6 +89,15 @@ void App::UpdatePause(const PassInput& input) {
   } else {
     current_ = play_.get();
   }
+  sound_->SetPaused(pause);
+}
+
+void App::SetMusicVolume(int percent) {
+  sound_->SetMusicVolume(percent);
+  settings_.music_volume = sound_->music_volume();
+  Settings changed = remembered_;
+  changed.music_volume = settings_.music_volume;
+  Remember(changed);
 }
 
 void App::ToggleMute() {

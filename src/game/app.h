@@ -43,6 +43,9 @@ class App {
   std::int64_t passes() const { return play_->passes(); }
   bool paused() const { return current_ == pause_.get(); }
   bool muted() const { return sound_->muted(); }
+  // The music's volume, 0..100 (the options screen's), kept in the settings file.
+  void SetMusicVolume(int percent);
+  AppSound& sound() { return *sound_; }
   const Settings& settings() const { return settings_; }
 
  private:

@@ -40,6 +40,7 @@ struct AppSetup {
   bool fullscreen = false;   // --fullscreen, not remembered
   bool draw = true;          // false: the passes draw no frame (wander-sim --no-draw)
   AppSound::Files sound_files = AppSound::Files::kMayLack;
+  bool music = true;  // false: effects only (wander-sim --no-music)
   // Whether the furthest level done is kept (never from a replay).
   bool keep_progress = true;
   std::string pass_log;  // WANDER_PASS_LOG: when each pass began, for measuring the pace

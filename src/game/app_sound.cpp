@@ -4,30 +4,71 @@
 #include "error.h"
 
 namespace wander {
+namespace {
 
-AppSound::AppSound(AudioDevice& device, const LevelStore& levels, Files files, int volume,
-                   bool muted, const std::function<void(const std::string&)>& warn)
+// A file of the game folder made into what the sound needs. Required, a missing or bad file
+// throws; else a missing one is nothing, a bad one a warning and nothing.
+template <typename T, typename Make>
+T LoadOptional(const LevelStore& levels, const std::string& stored, AppSound::Files files,
+               const std::function<void(const std::string&)>& warn, const Make& make) {
+  if (files == AppSound::Files::kRequired) return make(levels.Read(stored), levels.NameOf(stored));
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = levels.Read(stored);
+  } catch (const Error&) {
+    return T{};  // not there
+  }
+  try {
+    return make(bytes, levels.NameOf(stored));
+  } catch (const Error& e) {
+    warn(e.what());
+    return T{};
+  }
+}
+
+// A pack.ini the game could not read plays the levels' terrain songs: the game has said why.
+LevelPack PackOrNone(const LevelStore& levels) {
+  try {
+    return ReadPack(levels);
+  } catch (const Error&) {
+    return LevelPack{};
+  }
+}
+
+// The jingle that stands in for a pass event's effect.
+bool IsJingleEvent(PassEvent event) {
+  return event == PassEvent::kLevelDone || event == PassEvent::kGameOver ||
+         event == PassEvent::kWon;
+}
+
+}  // namespace
+
+AppSound::AppSound(AudioDevice& device, const LevelStore& levels, Files files,
+                   const Levels& levels_of, const std::function<void(const std::string&)>& warn)
     : device_(device) {
-  mixer_.SetVolume(volume);
-  mixer_.SetMuted(muted);
+  mixer_.SetVolume(levels_of.volume);
+  mixer_.SetMusicVolume(levels_of.music_volume);
+  mixer_.SetMuted(levels_of.muted);
   if (!device_.open()) return;
-  device_.Attach(&mixer_);
   sounds_ = LoadSoundBank("sounds", [&](const std::string& stored) {
-    if (files == Files::kRequired)
-      return device_.LoadClip(levels.Read(stored), levels.NameOf(stored));
-    std::vector<std::uint8_t> bytes;
-    try {
-      bytes = levels.Read(stored);
-    } catch (const Error&) {
-      return Clip{};  // not there
-    }
-    try {
-      return device_.LoadClip(bytes, levels.NameOf(stored));
-    } catch (const Error& e) {
-      warn(e.what());
-      return Clip{};
-    }
+    return LoadOptional<Clip>(levels, stored, files, warn,
+                              [&](const std::vector<std::uint8_t>& bytes, const std::string& name) {
+                                return device_.LoadClip(bytes, name);
+                              });
   });
+  if (levels_of.music) {
+    pack_ = PackOrNone(levels);
+    for (const Error& fault : BadSongNames(pack_, levels.NameOf(kPackFile))) {
+      if (files == Files::kRequired) throw fault;
+      warn(fault.what());
+    }
+    for (const std::string& name : SongNames(pack_)) {
+      MusicTrack track =
+          LoadOptional<MusicTrack>(levels, SongPath(name), files, warn, RenderSongText);
+      if (!track.samples.empty()) music_.Add(name, std::move(track));
+    }
+  }
+  device_.Attach(&mixer_);
 }
 
 AppSound::~AppSound() { device_.Attach(nullptr); }
@@ -44,10 +85,40 @@ void AppSound::SetVolume(int percent) {
   device_.Unlock();
 }
 
-void AppSound::Play(const PassEvents& events) {
-  if (events.empty()) return;
+void AppSound::Play(const PassEvents& events, std::int32_t state_at_start, const World& after) {
+  const std::optional<std::string> cue =
+      music_.empty() ? std::nullopt : MusicAfterPass(state_at_start, after, pack_);
+  if (events.empty() && !cue) return;
   device_.Lock();
-  PlayPassEvents(events, sounds_, mixer_);
+  const MusicTrack* jingle = nullptr;
+  if (cue) {
+    const MusicTrack* track = music_.Find(*cue);  // none: silence until the next
+    if (track != nullptr && !track->loops) jingle = track;
+    mixer_.PlayMusic(track);
+  }
+  for (const PassEvent event : events.List()) {
+    // A jingle heard says it: its effect would only sing against it.
+    if (IsJingleEvent(event) && jingle != nullptr && mixer_.music_volume() > 0) continue;
+    mixer_.Play(sounds_.Of(event));
+  }
+  device_.Unlock();
+}
+
+void AppSound::PlaySong(const std::string& name) {
+  device_.Lock();
+  mixer_.PlayMusic(music_.Find(name));
+  device_.Unlock();
+}
+
+void AppSound::SetPaused(bool paused) {
+  device_.Lock();
+  mixer_.SetMusicLowered(paused);
+  device_.Unlock();
+}
+
+void AppSound::SetMusicVolume(int percent) {
+  device_.Lock();
+  mixer_.SetMusicVolume(percent);
   device_.Unlock();
 }
 

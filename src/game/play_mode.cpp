@@ -85,7 +85,7 @@ const Canvas& PlayMode::Step(const PassInput& input, const BeforeUpdate& before,
   progress_->AfterPass(world_);
   const std::int64_t pass = passes_++;
   if (after) after(pass, keys, world_, *canvas_);
-  if (heard) sound_->Play(watch_.PassEnded(world_));
+  if (heard) sound_->Play(watch_.PassEnded(world_), watch_.before().pass_state, world_);
   return *canvas_;
 }
 

@@ -68,6 +68,8 @@ std::vector<SettingSpot> SettingSpots() {
                      [control](const Settings& s) { return KeysText(s.KeysOf(control)); }});
   }
   spots.push_back({"sound", "volume", [](const Settings& s) { return std::to_string(s.volume); }});
+  spots.push_back(
+      {"sound", "music_volume", [](const Settings& s) { return std::to_string(s.music_volume); }});
   spots.push_back({"sound", "mute", [](const Settings& s) { return OnOffText(s.mute); }});
   spots.push_back({"game", "pause_on_focus_loss",
                    [](const Settings& s) { return OnOffText(s.pause_on_focus_loss); }});
@@ -97,6 +99,7 @@ std::string Apply(Settings& s, std::string_view section, std::string_view name,
     if (name == "scale") return number(s.scale, 1, kMaxScale);
   } else if (section == "sound") {
     if (name == "volume") return number(s.volume, 0, 100);
+    if (name == "music_volume") return number(s.music_volume, 0, 100);
     if (name == "mute") return on_off(s.mute);
   } else if (section == "game") {
     if (name == "pause_on_focus_loss") return on_off(s.pause_on_focus_loss);

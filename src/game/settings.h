@@ -4,7 +4,7 @@
 //
 //   [window]  fullscreen = on|off, scale = 1..16
 //   [keys]    left = Left, A   (one line per control; SDL's key names, separated by commas)
-//   [sound]   volume = 0..100, mute = on|off
+//   [sound]   volume = 0..100, music_volume = 0..100, mute = on|off
 //   [game]    pause_on_focus_loss = on|off
 //
 // Lines starting with # or ; are comments; a byte order mark is skipped. A missing file means
@@ -26,7 +26,8 @@ struct Settings {
   int scale = 4;  // the window's size in multiples of 200x150
   // The keys bound to each control, by SDL's key names ("Left", "A", "Backspace", "F11").
   std::array<std::vector<std::string>, kControlCount> keys = DefaultKeys();
-  int volume = 100;  // 0..100, the sound's loudness
+  int volume = 100;        // 0..100, the sound's loudness, the music's too
+  int music_volume = 100;  // 0..100, the music's own, beneath the effects
   bool mute = false;
   bool pause_on_focus_loss = true;
 

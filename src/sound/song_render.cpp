@@ -51,7 +51,9 @@ RenderedSong RenderSong(const Song& song) {
   RenderedSong rendered;
   rendered.loops = song.loops;
   rendered.loop_start = static_cast<std::size_t>(FrameOfTick(song.loop_start, song.tempo));
-  if (song.loops) {
+  if (!song.loops) {
+    sum.resize(sum.size() + kSettleFrames);  // room for the smoothing below to come to rest
+  } else {
     // What rings past the end rings on over the loop's start (round and round, for a ring
     // longer than the loop).
     const std::size_t loop = end - rendered.loop_start;

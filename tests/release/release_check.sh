@@ -18,7 +18,7 @@ cmake -S "$source" -B "$release" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER="$compiler" -DWANDER_TESTS=OFF -DWANDER_BENCH=OFF >"$log" 2>&1 ||
   { cat "$log"; echo "release check: the plain Release configure failed" >&2; exit 1; }
 cmake --build "$release" -j 4 --target wander-sim wander_levels wander_gfx_png wander_tileset \
-  wander_sounds >>"$log" 2>&1 ||
+  wander_sounds wander_music >>"$log" 2>&1 ||
   { tail -40 "$log"; echo "release check: the plain Release build failed" >&2; exit 1; }
 if grep -n "warning:" "$log"; then
   echo "release check: the plain Release build warns (log $log)" >&2

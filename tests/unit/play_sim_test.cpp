@@ -210,8 +210,8 @@ TEST(WanderSim, RendersTheSoundOfTheRunPassByPass) {
   GameDir dir({{"01-coins.dat", "coins.txt"}});
   WriteMarkerSounds(dir);
   const std::string wav = dir.path() + "/run.wav";
-  const SimResult r =
-      RunSim(dir, "50 R\n", "--passes 200 --no-draw --audio '" + wav + "' " + TraceTo(dir));
+  const SimResult r = RunSim(
+      dir, "50 R\n", "--passes 200 --no-draw --no-music --audio '" + wav + "' " + TraceTo(dir));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::int16_t> samples = ReadWav(wav);
   ASSERT_EQ(samples.size(), 200u * 960u);
@@ -236,7 +236,8 @@ TEST(WanderSim, RendersTheSoundOfTheRunPassByPass) {
     ASSERT_EQ(samples[i], expected[i]) << "frame " << i << ", pass " << i / 960;
   }
   // The same run gives the same bytes.
-  const SimResult again = RunSim(dir, "50 R\n", "--passes 200 --no-draw --audio '" + wav + ".2'");
+  const SimResult again =
+      RunSim(dir, "50 R\n", "--passes 200 --no-draw --no-music --audio '" + wav + ".2'");
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(ReadFile(wav), ReadFile(wav + ".2"));
 }

@@ -50,6 +50,7 @@ TEST(Settings, AGoodFileSetsEveryField) {
       "give_up =\n"
       "[sound]\n"
       "volume = 35\n"
+      "music_volume = 60\n"
       "mute = on\n"
       "; a comment\n"
       "[game]\n"
@@ -63,6 +64,7 @@ TEST(Settings, AGoodFileSetsEveryField) {
   EXPECT_TRUE(p.settings.KeysOf(Control::GiveUp).empty());
   EXPECT_EQ(p.settings.KeysOf(Control::Up), Settings::DefaultKeys()[Index(Control::Up)]);
   EXPECT_EQ(p.settings.volume, 35);
+  EXPECT_EQ(p.settings.music_volume, 60);
   EXPECT_TRUE(p.settings.mute);
   EXPECT_EQ(p.settings.SoundGain(), 0.0f);
   EXPECT_FALSE(p.settings.pause_on_focus_loss);
@@ -116,6 +118,7 @@ TEST(Settings, PrintedSettingsReadBackTheSame) {
   s.keys[Index(Control::Left)] = {"J", "Left"};
   s.keys[Index(Control::GiveUp)] = {};
   s.volume = 0;
+  s.music_volume = 45;
   s.mute = true;
   s.pause_on_focus_loss = false;
   for (const Settings& original : {Settings{}, s}) {

@@ -136,7 +136,7 @@ TEST(SongRender, AJingleKeepsItsRingAndNotesStartAndEndAtSilence) {
   const RenderedSong rendered = RenderSong(song);
   EXPECT_FALSE(rendered.loops);
   // The gong rings for 900 ms from three quarters of the song's one beat (500 ms at 120).
-  EXPECT_EQ(rendered.samples.size(), 18000u + 900u * 48u);
+  EXPECT_EQ(rendered.samples.size(), 18000u + 900u * 48u + 64u);  // and the smoothing settles
   EXPECT_EQ(rendered.samples.front(), 0);
   EXPECT_EQ(rendered.samples.back(), 0);
   // Each short note of the lead still rises from and falls to silence at its edges.

@@ -108,6 +108,7 @@ int Run(const sim::Options& options) {
     setup.end_with_replay = false;
     setup.draw = options.draw;
     setup.sound_files = AppSound::Files::kRequired;
+    setup.music = options.music;
     setup.keep_progress = false;
     setup.warn = Warn;
     std::unique_ptr<App> app;

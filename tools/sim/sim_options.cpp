@@ -10,6 +10,7 @@ namespace wander::sim {
 const char* const kUsage =
     "usage: wander-sim [--dir DIR] [--input FILE] [--passes N] [--trace FILE]\n"
     "                  [--shot PASS:FILE.png]... [--scale K] [--no-draw] [--audio FILE.wav]\n"
+    "                  [--no-music]\n"
     "Runs the game's main-loop passes without a window, from program start, in the game\n"
     "folder DIR (default \".\"), pressing the keys of the input script.\n"
     "  --input FILE   key script: lines of \"PASS KEYS\", KEYS of U D L R; # comments\n"
@@ -19,7 +20,9 @@ const char* const kUsage =
     "DIR/gfx.png)\n"
     "  --scale K      scale of the pictures written by --shot, 1 to 16 (default 4)\n"
     "  --no-draw      draw no frames (the trace is the same; no --shot)\n"
-    "  --audio F      the run's sound as a WAV file, 20 ms a pass (needs DIR/sounds/)\n";
+    "  --audio F      the run's sound as a WAV file, 20 ms a pass, the music beneath the\n"
+    "                 effects (needs DIR/sounds/ and DIR/music/)\n"
+    "  --no-music     the sound file without the music (needs no DIR/music/)\n";
 
 namespace {
 
@@ -73,6 +76,8 @@ Options ParseOptions(int argc, char** argv) {
       options.trace = take_value();
     } else if (name == "--scale") {
       options.scale = static_cast<int>(ParseCount(take_value(), 1, 16, "--scale"));
+    } else if (name == "--no-music" && !has_value) {
+      options.music = false;
     } else if (name == "--no-draw" && !has_value) {
       options.draw = false;
     } else if (name == "--shot") {

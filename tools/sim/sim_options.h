@@ -18,6 +18,7 @@ struct Options {
   std::int64_t passes = -1;  // -1: the last scripted pass + 1, at least 1
   std::string trace;         // empty: no trace; "-": standard output
   std::string audio;         // empty: no sound file
+  bool music = true;         // false: --no-music, the sound file holds the effects alone
   std::vector<Shot> shots;
   int scale = 4;
   bool draw = true;  // false: --no-draw, the passes draw no frame

@@ -27,14 +27,15 @@ set_target_properties(wander_web PROPERTIES OUTPUT_NAME wander SUFFIX .js
 target_link_options(wander_web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
                     -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0)
 
-# Packs gfx.png and maps/ of folder DIR (and its pack.ini and solutions/ where it has them), and
-# the sounds of folder SOUNDS (none if empty) as /game/sounds, into OUT/game.data and its loader
+# Packs gfx.png and maps/ of folder DIR (and its pack.ini, solutions/ and music/ where it has
+# them), and the sounds of folder SOUNDS (none if empty) as /game/sounds, into OUT/game.data and its loader
 # OUT/game.js. The packager runs in OUT and is
 # given plain names, so that the loader names no folder of the machine that built it.
 function(wander_pack_game name dir sounds out)
-  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/* ${dir}/solutions/* ${dir}/pack.ini)
+  file(GLOB maps CONFIGURE_DEPENDS ${dir}/maps/* ${dir}/solutions/* ${dir}/music/*
+       ${dir}/pack.ini)
   set(more_args)
-  foreach(entry pack.ini solutions)
+  foreach(entry pack.ini solutions music)
     if(EXISTS ${dir}/${entry})
       list(APPEND more_args ${dir}/${entry}@/game/${entry})
     endif()

@@ -7,14 +7,17 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/app.h"
 #include "game/pass_schedule.h"
+#include "game/shared_run.h"
 #include "game/sound_sources.h"
 #include "level/folder_store.h"
 #include "platform/png.h"
 #include "platform/web/web_platform.h"
+#include "platform/web/web_share.h"
 
 namespace {
 
@@ -22,9 +25,17 @@ namespace {
 struct Watch {
   std::int64_t reported = 0;
   wander::web::PassPresses presses;
+  bool offered = false;  // this finished level's run
 };
 
-std::unique_ptr<wander::App> MakeApp(wander::web::WebPlatform& platform) {
+// The player's run is recorded in the page's memory, for "Share this run".
+constexpr const char* kRunFile = "/tmp/run.txt";
+// A shared run goes on for two seconds after its level is done, to show it done.
+constexpr std::int64_t kSharedAfterDone = 100;
+
+// Plays `replay` (a link's run), else the player's keys, recorded.
+std::unique_ptr<wander::App> MakeApp(wander::web::WebPlatform& platform,
+                                     std::optional<wander::InputScript> replay) {
   // The packed folder is an ordinary folder to the program (emscripten's file system in memory).
   const auto levels = std::make_shared<const wander::FolderStore>("/game");
   wander::AppSetup setup;
@@ -36,6 +47,12 @@ std::unique_ptr<wander::App> MakeApp(wander::web::WebPlatform& platform) {
   setup.folder_name = "/game";
   setup.level_list_name = "/game's";
   setup.warn = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  if (replay) {
+    setup.replay = std::move(replay);
+    setup.replay_name = "the link's run";
+  } else {
+    setup.record = kRunFile;
+  }
   return std::make_unique<wander::App>(platform, std::move(setup));
 }
 
@@ -49,17 +66,42 @@ int main() {
   wander::SynthesizeSounds("/game/sounds",
                            [](const std::string& w) { std::fprintf(stderr, "%s\n", w.c_str()); });
   try {
-    app = MakeApp(*platform).release();
+    app = MakeApp(*platform, std::nullopt).release();
   } catch (const std::exception& e) {
     wander::web::ShowFault(e.what());
     return 0;
   }
+  // A link's run plays in place of the player when it is a run of these levels.
+  bool replaying = false;
+  if (const std::optional<std::string> shared = wander::web::SharedRun()) {
+    wander::LinkedRun linked = wander::ReadLinkedRun(*shared, app->play().level_key());
+    if (linked.script) {
+      delete app;
+      try {
+        app = MakeApp(*platform, std::move(linked.script)).release();
+        replaying = true;
+      } catch (const std::exception& e) {
+        wander::web::ShowNote(std::string("This link's run cannot be played: ") + e.what() +
+                              ". A new game starts instead.");
+        app = MakeApp(*platform, std::nullopt).release();
+      }
+    } else {
+      wander::web::ShowNote(linked.note);
+    }
+  }
   wander::web::ReportLevels(app->play().level_key());
   auto* watch = new Watch();
-  app->play().set_observers({}, [watch](std::int64_t, const wander::KeyCounts& keys,
-                                        const wander::World&, const wander::Canvas&) {
-    watch->presses = {keys.up, keys.down, keys.left, keys.right, keys.giveup};
-  });
+  app->play().set_observers(
+      {}, [watch, replaying](std::int64_t pass, const wander::KeyCounts& keys,
+                             const wander::World& world, const wander::Canvas&) {
+        watch->presses = {keys.up, keys.down, keys.left, keys.right, keys.giveup};
+        // A finished level (or the whole game won) offers the run so far as a link.
+        const bool done = world.gamestate == wander::kLevelDone || world.gamestate == wander::kWon;
+        if (done && !watch->offered && !replaying) {
+          wander::web::OfferRun(wander::RunToShare(kRunFile, pass + 1 + kSharedAfterDone));
+        }
+        watch->offered = done;
+      });
   auto* pacer = new wander::FramePacer(*app);
   wander::web::RunFrames([=](double now_ms) {
     try {

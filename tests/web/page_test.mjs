@@ -7,6 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 import { check, compareWithSim, decodePng, reading, runCase, samePixels, simulate,
          until } from './harness.mjs';
@@ -235,6 +236,46 @@ const cases = {
           }
         }
       }
+    }
+  },
+
+  // After a finished level "Share this run" puts a link on the clipboard; the link plays the
+  // same presses on the same passes, then says so. A link that is not a run of these levels
+  // says why, and a new game starts.
+  'share': async ({ page, url, browser }) => {
+    await browser.defaultBrowserContext().overridePermissions(
+      url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await until(page, passesAtLeast, 5);
+    await page.keyboard.press('ArrowRight');
+    await page.waitForSelector('#controls .share:not([hidden])', { timeout: 30000 });
+    const played = await reading(page);
+    await page.click('#controls .share');
+    await until(page, () => document.querySelector('#controls .share').textContent === 'Link copied');
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    check(link.startsWith(`${url}#replay=`), `the clipboard holds "${link}"`);
+
+    const replay = await browser.newPage();
+    await replay.goto(link);
+    await replay.waitForSelector('#notice:not([hidden])', { timeout: 30000 });
+    const seen = await reading(replay);
+    const ended = await replay.$eval('#ended', (e) => e.textContent);
+    check(ended === 'The shared run has played.', `the replay ended with "${ended}"`);
+    check(JSON.stringify(seen.presses) === JSON.stringify(played.presses),
+          `the link played ${JSON.stringify(seen.presses)}, the run was ${JSON.stringify(played.presses)}`);
+    compareWithSim(options, [seen], seen.presses);
+
+    const encode = (text) => zlib.deflateRawSync(Buffer.from(text)).toString('base64url');
+    for (const [hash, said] of [
+      ['#replay=not*a*run', 'cannot be read'],
+      [`#replay=${encode('levels 0123456789abcdef\nstart 1\n0 R\nend 50\n')}`, 'other levels'],
+      [`#replay=${encode('0 R\n')}`, 'does not say which levels']]) {
+      const other = await browser.newPage();
+      await other.goto(url + hash);
+      await until(other, passesAtLeast, 60);
+      const note = await other.$eval('#note', (e) => (e.hidden ? '' : e.textContent));
+      check(note.includes(said) && note.includes('A new game starts'), `${hash} said "${note}"`);
+      check((await reading(other)).presses.length === 0, `${hash} played presses`);
+      await other.close();
     }
   },
 

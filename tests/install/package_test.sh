@@ -13,8 +13,22 @@ fail() {
   exit 1
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/log" 2>&1 || fail "cpack failed"
-deb=$(ls "$work"/wander_*.deb)
+# Built twice at a time of our choosing, as `make package` chooses the last commit's: the same
+# bytes both times, and no other time inside.
+export SOURCE_DATE_EPOCH=1700000000
+for run in first second; do
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/$run" >"$work/log" 2>&1 ||
+    fail "cpack failed"
+done
+deb=$(ls "$work"/first/wander_*.deb)
+cmp "$deb" "$work"/second/wander_*.deb >"$work/log" 2>&1 || fail "two package builds differ"
+export TZ=UTC
+times=$( (ar tv "$deb" | awk '{print $4, $5, $6, $7}'
+          dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{print $4, $5}'
+          dpkg-deb --ctrl-tarfile "$deb" | tar -tv --full-time | awk '{print $4, $5}') | sort -u)
+expected=$(printf '%s\n' "$(date -d @"$SOURCE_DATE_EPOCH" '+%F %T')" \
+                         "$(date -d @"$SOURCE_DATE_EPOCH" '+%b %-d %H:%M %Y')" | sort -u)
+[ "$times" = "$expected" ] || fail "times in the package other than SOURCE_DATE_EPOCH: $times"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' | sort >"$work/files"
 
 # What a player and a packager look for, and nothing outside the game's own places.

@@ -192,4 +192,12 @@ void WritePng(const std::string& path, const Picture& picture, int scale) {
   }
 }
 
+Picture CanvasPicture(const Canvas& canvas) {
+  Picture picture;
+  picture.width = Canvas::kWidth;
+  picture.height = Canvas::kHeight;
+  picture.rgba.assign(canvas.pixels(), canvas.pixels() + Canvas::kWidth * Canvas::kHeight * 4);
+  return picture;
+}
+
 }  // namespace wander

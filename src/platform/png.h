@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/cell_image.h"
 
 namespace wander {
@@ -22,5 +23,7 @@ Picture ReadGfx(const std::string& path);
 std::vector<std::uint8_t> EncodePng(const Picture& picture, int scale, const std::string& name);
 // Writes them as a PNG file; throws wander::Error.
 void WritePng(const std::string& path, const Picture& picture, int scale = 1);
+// The canvas's pixels as a picture, for a PNG of it.
+Picture CanvasPicture(const Canvas& canvas);
 
 }  // namespace wander

@@ -17,12 +17,6 @@
 
 namespace wander::test {
 
-inline Picture CanvasPicture(const Canvas& canvas) {
-  Picture picture{Canvas::kWidth, Canvas::kHeight, {}};
-  picture.rgba.assign(canvas.pixels(), canvas.pixels() + Canvas::kWidth * Canvas::kHeight * 4);
-  return picture;
-}
-
 inline void ExpectGolden(const Canvas& canvas, const std::string& name) {
   const std::filesystem::path expected =
       std::filesystem::path(WANDER_SOURCE_DIR) / "tests" / "golden" / (name + ".png");

@@ -16,6 +16,8 @@
 #include "platform/png.h"
 #include "platform/wav.h"
 #include "sim_options.h"
+#include "sim_setup.h"
+#include "trace_file.h"
 #include "trace_writer.h"
 
 namespace {
@@ -25,50 +27,7 @@ using namespace wander;
 constexpr int kExitRunFailed = 1;  // a level, the picture or an output file
 constexpr int kExitBadInput = 2;   // the command line or the key script
 
-// The trace file, closed at the end whatever happens.
-class Output {
- public:
-  explicit Output(const std::string& path) {
-    if (path.empty()) return;
-    if (path == "-") {
-      file_ = stdout;
-      return;
-    }
-    file_ = std::fopen(path.c_str(), "wb");
-    owned_ = true;
-    if (file_ == nullptr) throw Error(path, "cannot write the trace here");
-  }
-  ~Output() {
-    if (owned_) std::fclose(file_);
-  }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
-
-  bool active() const { return file_ != nullptr; }
-  void WriteLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fputc('\n', file_);
-  }
-  void Finish(const std::string& path) {
-    if (file_ != nullptr && (std::fflush(file_) != 0 || std::ferror(file_) != 0)) {
-      throw Error(path, "writing the trace failed");
-    }
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-  bool owned_ = false;
-};
-
 void Warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-
-Picture CanvasPicture(const Canvas& canvas) {
-  Picture picture;
-  picture.width = Canvas::kWidth;
-  picture.height = Canvas::kHeight;
-  picture.rgba.assign(canvas.pixels(), canvas.pixels() + Canvas::kWidth * Canvas::kHeight * 4);
-  return picture;
-}
 
 int Run(const sim::Options& options) {
   InputScript script;
@@ -87,33 +46,16 @@ int Run(const sim::Options& options) {
     const auto store = std::make_shared<const FolderStore>(options.dir);
     std::multimap<std::int64_t, std::string> shots;
     for (const sim::Shot& shot : options.shots) shots.emplace(shot.pass, shot.file);
-    Output trace(options.trace);
+    sim::TraceFile trace(options.trace);
     sim::TraceWriter writer;
     std::optional<WavWriter> wav;
     if (!options.audio.empty()) wav.emplace(options.audio);
     NullPlatform platform(
         wav ? NullAudio::Sink([&](std::span<const std::int16_t> frames) { wav->Append(frames); })
             : NullAudio::Sink());
-    AppSetup setup;
-    setup.levels = store;
-    if (!options.shots.empty()) {
-      setup.images = [&] {
-        return CutGameCells(DecodeGfx(store->ReadGfx(), store->GfxName()), store->GfxName());
-      };
-    }
-    setup.folder_name = store->MapsName();
-    setup.level_list_name = store->MapsName();
-    setup.replay = std::move(script);
-    setup.replay_name = options.input;
-    setup.end_with_replay = false;
-    setup.draw = options.draw;
-    setup.sound_files = AppSound::Files::kRequired;
-    setup.music = options.music;
-    setup.keep_progress = false;
-    setup.warn = Warn;
     std::unique_ptr<App> app;
     try {
-      app = std::make_unique<App>(platform, std::move(setup));
+      app = std::make_unique<App>(platform, sim::SetupOf(options, store, std::move(script)));
     } catch (const LevelOutOfRange& e) {
       throw e.OfScript(store->MapsName());
     }

@@ -126,6 +126,34 @@ TEST(App, AReplayPlaysToWhereTheRecordedRunEnded) {
   EXPECT_TRUE(warnings.empty());
 }
 
+// What the player changes of the window and the sound is saved as it changes; the command
+// line's own say is not.
+TEST(App, SavesTheWindowAndTheVolumeAsTheyChange) {
+  std::vector<std::string> warnings;
+  NullPlatform platform;
+  platform.SetWindow({});
+  AppSetup setup = SetupOf(ThreeLevels(), warnings);
+  setup.scale = 2;
+  setup.mute = true;
+  App app(platform, std::move(setup));
+  ASSERT_EQ(platform.window()->scale, 2);
+  Press(app, platform, {});
+  EXPECT_FALSE(platform.memory().Read(kSettingsKey));  // --scale and --mute stay out
+  Settings expected;
+  Press(app, platform, {.fullscreen = 1});
+  expected.fullscreen = true;
+  expected.scale = 2;  // the window's size as it stood
+  EXPECT_EQ(platform.memory().Read(kSettingsKey), PrintSettings(expected));
+  platform.SetWindow({true, 3});  // the player made the window larger meanwhile
+  Press(app, platform, {});
+  expected.scale = 3;
+  EXPECT_EQ(platform.memory().Read(kSettingsKey), PrintSettings(expected));
+  app.SetVolume(40);
+  expected.volume = 40;
+  EXPECT_EQ(platform.memory().Read(kSettingsKey), PrintSettings(expected));
+  EXPECT_TRUE(warnings.empty());
+}
+
 TEST(App, AFirstLevelPastTheListIsRefusedBeforeThePlatformStarts) {
   std::vector<std::string> warnings;
   AppSetup setup = SetupOf(ThreeLevels(), warnings);

@@ -40,6 +40,8 @@ class NullPlatform : public Platform {
 
   // What the next TakeInput hands over (once).
   void SetInput(const PassInput& input) { pending_ = input; }
+  // A window that stands as given (a player resized it); none by default.
+  void SetWindow(const WindowState& window) { window_ = window; }
 
   PassInput TakeInput() override;
   void Present(const Canvas&) override { ++presented_; }
@@ -48,11 +50,20 @@ class NullPlatform : public Platform {
   std::uint64_t NowNs() override { return now_ns_; }
   void WaitUntilNs(std::uint64_t when) override;
 
+  void Start(const PlatformStart& start) override {
+    if (window_) window_ = start.window;
+  }
+  std::optional<WindowState> window() const override { return window_; }
+  void ToggleFullscreen() override {
+    if (window_) window_->fullscreen = !window_->fullscreen;
+  }
+
   MemoryKeyValueStore& memory() { return store_; }
   std::int64_t presented() const { return presented_; }
 
  private:
   PassInput pending_;
+  std::optional<WindowState> window_;
   NullAudio audio_;
   MemoryKeyValueStore store_;
   std::uint64_t now_ns_ = 0;

@@ -24,7 +24,7 @@ BUILD_PACKAGES   := g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib
 TEST_PACKAGES    := libgtest-dev googletest libbenchmark-dev libx11-dev xvfb xdotool imagemagick \
                     openbox x11-utils clang libclang-rt-14-dev clang-format-14 tiled \
                     dpkg-dev lintian desktop-file-utils appstream man-db python3-debian
-PACKAGE_PACKAGES := dpkg-dev
+PACKAGE_PACKAGES := dpkg-dev file
 # And those of the browser game and its tests. npm comes with some builds of nodejs, and is
 # asked for only where it is missing.
 WEB_PACKAGES := emscripten nodejs chromium python3

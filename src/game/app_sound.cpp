@@ -63,9 +63,9 @@ AppSound::AppSound(AudioDevice& device, const LevelStore& levels, Files files,
       warn(fault.what());
     }
     for (const std::string& name : SongNames(pack_)) {
-      MusicTrack track =
-          LoadOptional<MusicTrack>(levels, SongPath(name), files, warn, RenderSongText);
-      if (!track.samples.empty()) music_.Add(name, std::move(track));
+      std::optional<sound::Song> song = LoadOptional<std::optional<sound::Song>>(
+          levels, SongPath(name), files, warn, ReadSongText);
+      if (song) music_.Add(name, std::move(*song));
     }
   }
   device_.Attach(&mixer_);
@@ -89,13 +89,11 @@ void AppSound::Play(const PassEvents& events, std::int32_t state_at_start, const
   const std::optional<std::string> cue =
       music_.empty() ? std::nullopt : MusicAfterPass(state_at_start, after, pack_);
   if (events.empty() && !cue) return;
+  // A song is rendered on its first playing, before the device is held off the mixer.
+  const MusicTrack* track = cue ? music_.Get(*cue) : nullptr;  // none: silence until the next
+  const MusicTrack* jingle = track != nullptr && !track->loops ? track : nullptr;
   device_.Lock();
-  const MusicTrack* jingle = nullptr;
-  if (cue) {
-    const MusicTrack* track = music_.Find(*cue);  // none: silence until the next
-    if (track != nullptr && !track->loops) jingle = track;
-    mixer_.PlayMusic(track);
-  }
+  if (cue) mixer_.PlayMusic(track);
   for (const PassEvent event : events.List()) {
     // A jingle heard says it: its effect would only sing against it.
     if (IsJingleEvent(event) && jingle != nullptr && mixer_.music_volume() > 0) continue;
@@ -105,8 +103,9 @@ void AppSound::Play(const PassEvents& events, std::int32_t state_at_start, const
 }
 
 void AppSound::PlaySong(const std::string& name) {
+  const MusicTrack* track = music_.Get(name);
   device_.Lock();
-  mixer_.PlayMusic(music_.Find(name));
+  mixer_.PlayMusic(track);
   device_.Unlock();
 }
 

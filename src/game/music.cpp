@@ -82,10 +82,18 @@ std::vector<std::string> SongNames(const LevelPack& pack) {
 
 std::string SongPath(const std::string& name) { return "music/" + name + ".song"; }
 
-MusicTrack RenderSongText(const std::vector<std::uint8_t>& text, const std::string& name) {
-  sound::RenderedSong rendered = sound::RenderSong(sound::ParseSong(
-      std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), name));
+sound::Song ReadSongText(const std::vector<std::uint8_t>& text, const std::string& name) {
+  return sound::ParseSong(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
+                          name);
+}
+
+MusicTrack RenderTrack(const sound::Song& song) {
+  sound::RenderedSong rendered = sound::RenderSong(song);
   return MusicTrack{std::move(rendered.samples), rendered.loop_start, rendered.loops};
+}
+
+MusicTrack RenderSongText(const std::vector<std::uint8_t>& text, const std::string& name) {
+  return RenderTrack(ReadSongText(text, name));
 }
 
 std::optional<std::string> MusicAfterPass(std::int32_t state_at_start, const World& after,
@@ -102,14 +110,22 @@ std::optional<std::string> MusicAfterPass(std::int32_t state_at_start, const Wor
   }
 }
 
-const MusicTrack* MusicBank::Find(const std::string& name) const {
-  const auto it = tracks_.find(name);
-  return it == tracks_.end() ? nullptr : &it->second;
+void MusicBank::Add(const std::string& name, sound::Song song) {
+  songs_[name] = Entry{std::move(song), std::nullopt};
+}
+
+const MusicTrack* MusicBank::Get(const std::string& name) {
+  const auto it = songs_.find(name);
+  if (it == songs_.end()) return nullptr;
+  if (!it->second.track) it->second.track = RenderTrack(it->second.song);
+  return &*it->second.track;
 }
 
 std::size_t MusicBank::frames() const {
   std::size_t frames = 0;
-  for (const auto& [name, track] : tracks_) frames += track.samples.size();
+  for (const auto& [name, entry] : songs_) {
+    if (entry.track) frames += entry.track->samples.size();
+  }
   return frames;
 }
 

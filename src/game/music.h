@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The game's music: which song a level plays, what the music does after each pass, and the
-// songs of the game folder's music/ rendered into memory, ready for the mixer.
+// songs of the game folder's music/, read when the game starts and each rendered into memory
+// the first time it plays.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "error.h"
 #include "level/level_pack.h"
 #include "platform/mixer.h"
+#include "sound/song.h"
 #include "world.h"
 
 namespace wander {
@@ -41,7 +43,10 @@ std::string LevelSong(const LevelPack& pack, const World& world);
 std::vector<std::string> SongNames(const LevelPack& pack);
 // Where a song is stored in the game folder: music/NAME.song.
 std::string SongPath(const std::string& name);
-// A song's text rendered for the mixer; throws wander::Error naming `name` and the fault.
+// A song's text read; throws wander::Error naming `name`, the line and the fault.
+sound::Song ReadSongText(const std::vector<std::uint8_t>& text, const std::string& name);
+// A song rendered for the mixer.
+MusicTrack RenderTrack(const sound::Song& song);
 MusicTrack RenderSongText(const std::vector<std::uint8_t>& text, const std::string& name);
 
 // The music after a pass that began in game state `state_at_start`: a level was loaded, its
@@ -50,18 +55,24 @@ MusicTrack RenderSongText(const std::vector<std::uint8_t>& text, const std::stri
 std::optional<std::string> MusicAfterPass(std::int32_t state_at_start, const World& after,
                                           const LevelPack& pack);
 
-// The rendered songs by name.
+// The songs by name, each rendered the first time it is asked for (some tens of milliseconds
+// for a song, a few for a jingle) and kept: a game starts at once, and holds in memory only
+// the songs it has played.
 class MusicBank {
  public:
-  void Add(const std::string& name, MusicTrack track) { tracks_[name] = std::move(track); }
-  // nullptr when there is no such song (silence).
-  const MusicTrack* Find(const std::string& name) const;
-  bool empty() const { return tracks_.empty(); }
-  // The frames of every song together, for the memory figures.
+  void Add(const std::string& name, sound::Song song);
+  // The song ready to play, or nullptr when there is no such song (silence).
+  const MusicTrack* Get(const std::string& name);
+  bool empty() const { return songs_.empty(); }
+  // The frames of the songs rendered so far, for the memory figures.
   std::size_t frames() const;
 
  private:
-  std::map<std::string, MusicTrack> tracks_;
+  struct Entry {
+    sound::Song song;
+    std::optional<MusicTrack> track;
+  };
+  std::map<std::string, Entry> songs_;
 };
 
 }  // namespace wander

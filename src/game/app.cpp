@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "error.h"
+#include "render/notice_picture.h"
 #include "render/pause_picture.h"
 
 namespace wander {
@@ -48,6 +50,22 @@ App::App(Platform& platform, AppSetup setup)
       AppSound::Levels{settings_.volume, settings_.music_volume, setup.music, settings_.mute},
       warn_);
   play_->set_sound(sound_.get());
+  reload_ = std::move(setup.reload);
+  if (reload_ && !setup.watch_file.empty()) platform_.WatchFile(setup.watch_file);
+}
+
+void App::ReloadLevel() {
+  refused_ = reload_();
+  if (!refused_.empty()) {
+    warn_(refused_);
+    return;
+  }
+  try {
+    play_->RestartLevel();
+  } catch (const Error& e) {
+    refused_ = e.what();
+    warn_(refused_);
+  }
 }
 
 bool App::Pass() {
@@ -65,7 +83,14 @@ bool App::Pass() {
   if (was_paused || paused()) input = WithoutPresses(input);
   // M mutes and unmutes in every mode.
   if (Odd(input.mute)) ToggleMute();
-  const Canvas& picture = current_->Pass(input);
+  if (input.watched_file_changed && reload_) ReloadLevel();
+  const Canvas* picture = &current_->Pass(input);
+  // A refused level stays told until a good one is saved.
+  if (!refused_.empty()) {
+    noticed_ = *picture;
+    render::DrawNotice(noticed_, "level not loaded:", refused_);
+    picture = &noticed_;
+  }
   sound_->AfterPass(!paused());
   // A window resized by the player is remembered once its whole factor changes.
   if (const std::optional<WindowState> window = platform_.window();
@@ -73,7 +98,7 @@ bool App::Pass() {
     settings_.scale = window->scale;
     RememberWindow();
   }
-  platform_.Present(picture);
+  platform_.Present(*picture);
   return true;
 }
 

@@ -4,8 +4,10 @@
 // the pause), mute and fullscreen, the sound. The window, the page and wander-sim each make a
 // platform and run an App (game/pass_schedule.h paces it), so that every feature exists once.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/app_setup.h"
 #include "game/app_sound.h"
@@ -54,6 +56,8 @@ class App {
   void RememberWindow();
   void ToggleMute();
   void UpdatePause(const PassInput& input);
+  // The watched level was saved: in play again from its spawn, or told as refused.
+  void ReloadLevel();
 
   Platform& platform_;
   Warning warn_;
@@ -64,6 +68,9 @@ class App {
   std::unique_ptr<PauseMode> pause_;
   Mode* current_ = nullptr;
   std::unique_ptr<AppSound> sound_;
+  std::function<std::string()> reload_;  // --watch
+  std::string refused_;                  // why the last saved level was refused, or ""
+  Canvas noticed_;                       // the picture with that notice over it
 };
 
 }  // namespace wander

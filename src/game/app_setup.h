@@ -45,6 +45,11 @@ struct AppSetup {
   bool keep_progress = true;
   std::string pass_log;  // WANDER_PASS_LOG: when each pass began, for measuring the pace
   Warning warn;
+  // --watch: the level's source file, which the platform watches, and what reads it again into
+  // `levels` when it is written: "" when the new level is in, else why it was refused (the
+  // level before it then plays on).
+  std::string watch_file;
+  std::function<std::string()> reload;
 };
 
 // A first level past the folder's list: a fault of the command line or of the script.

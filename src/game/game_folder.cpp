@@ -59,6 +59,22 @@ std::string FindGameFolder(const GameFolderPlaces& places) {
                             "name one with --dir DIR");
 }
 
+std::string GameFolderForLevel(const std::string& source, const GameFolderPlaces& places) {
+  const fs::path folder = fs::absolute(source).parent_path();
+  const std::vector<std::string> tried = {folder.string(),       folder.parent_path().string(),
+                                          places.current,        places.build_game,
+                                          places.beside_program, places.installed};
+  std::string looked;
+  std::error_code ec;
+  for (const std::string& place : tried) {
+    if (place.empty()) continue;
+    if (fs::is_regular_file(fs::path(place) / "gfx.png", ec)) return place;
+    looked += (looked.empty() ? "" : ", ") + place;
+  }
+  throw Error(source,
+              "no gfx.png to play it with, in " + looked + "; name a game folder with --dir DIR");
+}
+
 GameFolderPlaces GameFolderPlacesOfThisProgram(const std::string& given) {
   GameFolderPlaces places;
   places.given = given;
@@ -68,6 +84,7 @@ GameFolderPlaces GameFolderPlacesOfThisProgram(const std::string& given) {
   if (!ec) {
     places.beside_program =
         (program.parent_path() / WANDER_DATA_FROM_PROGRAM).lexically_normal().string();
+    places.build_game = (program.parent_path().parent_path() / "game").string();
   }
   places.installed = WANDER_INSTALLED_DATA;
   return places;

@@ -22,6 +22,12 @@ std::optional<int> ScaleValue(std::string_view text) {
   return value;
 }
 
+// A level played alone: a level text, a Tiled map or a level file.
+bool IsLevelSource(std::string_view arg) {
+  return !arg.starts_with("-") &&
+         (arg.ends_with(".txt") || arg.ends_with(".tmj") || arg.ends_with(".dat"));
+}
+
 struct OptionRow {
   std::string_view name;
   bool takes_value;
@@ -35,6 +41,7 @@ const std::vector<OptionRow>& OptionTable() {
       {"--fullscreen", false, [](Options& o, const std::string&) { o.fullscreen = true; }},
       {"--no-config", false, [](Options& o, const std::string&) { o.no_config = true; }},
       {"--mute", false, [](Options& o, const std::string&) { o.mute = true; }},
+      {"--watch", false, [](Options& o, const std::string&) { o.watch = true; }},
       {"--scale", true,
        [](Options& o, const std::string& v) {
          o.scale = ScaleValue(v);
@@ -89,6 +96,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (candidate.name == name) row = &candidate;
     }
     if (row == nullptr) {
+      if (IsLevelSource(arg) && options.level_file.empty()) {
+        options.level_file = arg;
+        continue;
+      }
       if (arg.empty() || arg[0] != '-') throw UsageError("unexpected argument \"" + arg + "\"");
       throw UsageError("unknown option \"" + name + "\"");
     }
@@ -102,12 +113,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     row->apply(options, value);
   }
+  if (options.watch && options.level_file.empty()) {
+    throw UsageError("--watch wants a LEVEL to watch (a .txt, .tmj or .dat file)");
+  }
   return options;
 }
 
 std::string HelpText() {
-  return "Usage: wander [OPTION]...\n"
+  return "Usage: wander [OPTION]... [LEVEL]\n"
          "A tile platform game: figures walk on their own; the arrows spawn, steer and jump them.\n"
+         "With LEVEL (a level text .txt, a Tiled map .tmj or a level file .dat) it plays that\n"
+         "level alone, with the gfx.png of the game folder it stands in, else the installed one.\n"
          "\n"
          "Options:\n"
          "  --help          show this help and end\n"
@@ -124,6 +140,9 @@ std::string HelpText() {
          "  --mute          start with the sound off\n"
          "  --record FILE   write the run's key presses to FILE, a script wander-sim plays\n"
          "  --replay FILE   play the key presses of FILE instead of the keyboard's\n"
+         "  --watch         read LEVEL again each time it is saved: the figure starts again at\n"
+         "                  the spawn; a file that is refused is told on the screen and the\n"
+         "                  level before it plays on\n"
          "\n"
          "Keys (the settings file can change them):\n"
          "  Left, Right / A, D     spawn a figure, set its direction\n"

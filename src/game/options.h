@@ -21,6 +21,8 @@ struct Options {
   bool mute = false;         // --mute: start with the sound off, whatever the settings say
   std::string record;        // --record FILE: write the run's key presses as an input script
   std::string replay;        // --replay FILE: play an input script instead of the keyboard
+  std::string level_file;    // LEVEL: play this level text, Tiled map or level file alone
+  bool watch = false;        // --watch: read LEVEL again whenever it is saved
 };
 
 // A command line the game cannot follow; what() says why, for "wander: <what>".
@@ -33,7 +35,8 @@ class UsageError : public std::runtime_error {
 inline constexpr int kMaxScale = 16;
 
 // `args` without the program's name. Options may be given as "--name VALUE" or "--name=VALUE".
-// Throws UsageError on an unknown option, a missing or bad value, or a stray argument.
+// Throws UsageError on an unknown option, a missing or bad value, a stray argument (one LEVEL,
+// a name ending in .txt, .tmj or .dat, may stand among them), or --watch without a LEVEL.
 Options ParseOptions(const std::vector<std::string>& args);
 
 // What --help prints: the options, every key and every pad button.

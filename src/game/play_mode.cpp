@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "error.h"
+#include "flow/engine.h"
 #include "game/pass.h"
 
 namespace wander {
@@ -54,6 +55,23 @@ PlayMode::PlayMode(AppSetup& setup, KeyValueStore& store)
   const std::int32_t reach = std::max(replay_ ? replay_->reach() : progress_->furthest() + 1, 1);
   select_ = std::make_unique<LevelSelect>(reach);
   if (!setup.record.empty()) recording_ = Recording(setup.record, level_key, start, reach);
+}
+
+void PlayMode::RestartLevel() {
+  // Before the first load there is nothing to restart: the first pass loads the new file.
+  if (world_.level < 1 || world_.level > world_.levelcount) return;
+  const std::string& stored = world_.maps[static_cast<std::size_t>(world_.level - 1)];
+  const std::int32_t scrollx = world_.scrollx;
+  const std::int32_t scrolly = world_.scrolly;
+  Engine::Load(world_, levels_->Read(stored), levels_->NameOf(stored));
+  world_.scrollx = scrollx;
+  world_.scrolly = scrolly;
+  Engine::ScrollMap(world_, 0, 0);  // within the new map
+  world_.players.clear();
+  world_.player = nullptr;
+  if (world_.lives <= 0) world_.lives = 10;  // after a game over, a game again
+  world_.spawntime = world_.tick;
+  world_.gamestate = kWaiting;
 }
 
 void PlayMode::set_observers(BeforeUpdate before, AfterPass after) {

@@ -44,6 +44,10 @@ class PlayMode : public Mode {
   const Canvas& Step(const PassInput& input, const BeforeUpdate& before, const AfterPass& after);
   // Whether the passes draw their frames (the default); without, the canvas keeps the last one.
   void set_drawing(bool drawing) { draw_ = drawing; }
+  // The level in play, loaded again from the level store as it is now (a level saved anew
+  // under --watch): the figure starts again at the spawn, the view stays where it is, the
+  // counters stay. Throws wander::Error, the world as it was, when the file is refused.
+  void RestartLevel();
   // The run ends: a recording notes where.
   void Finish() { recording_.End(passes_); }
 

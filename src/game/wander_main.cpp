@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The windowed game. Its game folder (gfx.png and maps/) is --dir, else the working directory
-// if it holds a game, else the installed one (game/game_folder.h). Its options are in
-// game/options.h (--help lists them); the environment it reads is SDL_VIDEODRIVER (to tell a
-// chosen off-screen driver from a missing display), WANDER_PASS_LOG (the opt-in pace log),
-// WANDER_SUMMARY_LOG (an opt-in file for the run's last state, the line wander-sim ends with),
-// the places of the settings and the progress files (game/settings.h, game/progress.h) and
-// WANDER_TEST_PAD (tests only).
+// if it holds a game, else the installed one (game/game_folder.h). `wander LEVEL` plays one
+// level from its source instead (game/source_play/source_level_store.h), --watch reading it again
+// on every save. Its options are in game/options.h (--help lists them); the environment it reads is
+// SDL_VIDEODRIVER (to tell a chosen off-screen driver from a missing display), WANDER_PASS_LOG (the
+// opt-in pace log), WANDER_SUMMARY_LOG (an opt-in file for the run's last state, the line
+// wander-sim ends with), the places of the settings and the progress files (game/settings.h,
+// game/progress.h) and WANDER_TEST_PAD (tests only).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,6 +21,7 @@
 #include "game/options.h"
 #include "game/pass_schedule.h"
 #include "game/progress.h"
+#include "game/source_play/source_level_store.h"
 #include "game/summary_line.h"
 #include "level/folder_store.h"
 #include "level/level_pack.h"
@@ -43,9 +45,23 @@ int RunGame(const wander::Options& options) {
           wander::ProgressPath(options.no_config, Environment))),
       !Environment("SDL_VIDEODRIVER").empty(), Environment("WANDER_TEST_PAD"));
   wander::AppSetup setup;
-  const std::string game_dir =
-      wander::FindGameFolder(wander::GameFolderPlacesOfThisProgram(options.dir));
-  setup.levels = std::make_shared<wander::FolderStore>(game_dir);
+  const wander::GameFolderPlaces places = wander::GameFolderPlacesOfThisProgram(options.dir);
+  std::string game_dir;
+  if (options.level_file.empty()) {
+    game_dir = wander::FindGameFolder(places);
+    setup.levels = std::make_shared<wander::FolderStore>(game_dir);
+  } else {
+    // One level from its source, compiled in memory; the picture and the sounds of --dir, or
+    // of the game folder the source stands in, or of the installed game.
+    game_dir = options.dir.empty() ? wander::GameFolderForLevel(options.level_file, places)
+                                   : wander::FindGameFolder(places);
+    auto level = std::make_shared<wander::SourceLevelStore>(options.level_file, game_dir);
+    if (options.watch) {
+      setup.watch_file = options.level_file;
+      setup.reload = [level] { return level->Reload(); };
+    }
+    setup.levels = level;
+  }
   // A pack.ini with a bad line ends the game at once, naming the line.
   wander::ReadPack(*setup.levels);
   // In the working directory the picture is named as it always was.
@@ -53,8 +69,8 @@ int RunGame(const wander::Options& options) {
   const std::string gfx =
       std::filesystem::equivalent(game_dir, ".", ec) ? "gfx.png" : game_dir + "/gfx.png";
   setup.images = [gfx] { return wander::CutGameCells(wander::ReadGfx(gfx), gfx); };
-  setup.folder_name = game_dir;
-  setup.level_list_name = game_dir + "'s";
+  setup.folder_name = options.level_file.empty() ? game_dir : options.level_file;
+  setup.level_list_name = setup.folder_name + "'s";
   setup.level = options.level;
   if (!options.replay.empty()) setup.replay = wander::InputScript::Read(options.replay, Warn);
   setup.replay_name = options.replay;

@@ -27,7 +27,8 @@ struct PassInput {
   int enter = 0, back = 0;  // Enter and Escape as presses, for menus
   bool quit_held = false;   // Escape (or a pad's Back) held: the game ends
   bool close_requested = false;
-  bool focus_lost = false;  // the window or the page lost the player's attention
+  bool focus_lost = false;            // the window or the page lost the player's attention
+  bool watched_file_changed = false;  // the file given to WatchFile was written since
 };
 
 // The sound device. A pulling device (SDL's) mixes on its own thread between Lock and Unlock;
@@ -114,6 +115,10 @@ class Platform {
   // The window, if there is one.
   virtual std::optional<WindowState> window() const { return std::nullopt; }
   virtual void ToggleFullscreen() {}
+  // From now on, tell each time the file at `path` has been written (saved whole, or replaced
+  // by a rename, as editors save) by PassInput::watched_file_changed. Where the platform cannot
+  // watch files, nothing is told.
+  virtual void WatchFile(const std::string& path) { (void)path; }
 };
 
 // Keys of the player's files in the store.

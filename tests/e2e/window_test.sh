@@ -4,7 +4,7 @@
 #   window_test.sh CASE WANDER TOOL CLOSER
 # CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display
 #       | sound | mute | no-audio | resize | fullscreen | pause | focus-pause | pad | pad-quit
-#       | help.
+#       | help | source | watch.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1
@@ -288,6 +288,30 @@ case "$case_name" in
     # Back is held from the 25th pass on, which may come before the window is looked for:
     # without it the game would never end.
     start_xvfb; GAME_ENV="WANDER_TEST_PAD=back" start_game
+    expect_exit 0
+    ;;
+  source | watch)
+    # One level straight from its text, with the gfx.png of the folder it stands in; with
+    # --watch a refused save is told on the screen (the notice covers the prompt) and in the
+    # terminal, and the next good save brings the level back.
+    mkdir "$work/src"
+    "$(dirname "$wander")/wander-level" text "$work/game/maps/01-room.dat" >"$work/src/01-room.txt"
+    cp "$work/game/gfx.png" "$work/src/"
+    game_args=("$work/src/01-room.txt")
+    [ "$case_name" = watch ] && game_args+=(--watch)
+    start_xvfb; start_game; find_window
+    wait_for shot_shows prompt || fail "the window never showed the level's first frame"
+    if [ "$case_name" = watch ]; then
+      cp "$work/src/01-room.txt" "$work/good.txt"
+      echo "bogus line" >>"$work/src/01-room.txt"
+      refused_told() { grep -q "01-room.txt:[0-9]*:[0-9]*: " "$work/stderr"; }
+      wait_for refused_told || fail "the refused save was not told"
+      wait_for shot_shows no-prompt || fail "the refused save was not told on the screen"
+      # Saved as editors do: a new file renamed over the old one.
+      cp "$work/good.txt" "$work/src/.01-room.txt.new" && mv "$work/src/.01-room.txt.new" "$work/src/01-room.txt"
+      wait_for shot_shows prompt || fail "the good save did not bring the level back"
+    fi
+    xdotool keydown Escape
     expect_exit 0
     ;;
   help)

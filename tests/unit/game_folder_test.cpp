@@ -33,7 +33,7 @@ class GameFolder : public ::testing::Test {
     fs::create_directories(root_ / name / "maps");
   }
   GameFolderPlaces Places(bool given) const {
-    return {given ? Place("given") : "", Place("current"), Place("beside"), Place("installed")};
+    return {given ? Place("given") : "", Place("current"), Place("beside"), Place("installed"), ""};
   }
 
   fs::path root_;

@@ -61,7 +61,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--bogus"}, "unknown option \"--bogus\""},
       {{"-h"}, "unknown option \"-h\""},
-      {{"level.dat"}, "unexpected argument \"level.dat\""},
+      {{"level.dat.bak"}, "unexpected argument \"level.dat.bak\""},
+      {{"a.txt", "b.tmj"}, "unexpected argument \"b.tmj\""},
+      {{"--watch"}, "--watch wants a LEVEL to watch (a .txt, .tmj or .dat file)"},
       {{"--scale"}, "--scale wants a value"},
       {{"--scale", "0"}, "--scale wants a whole number from 1 to 16, not \"0\""},
       {{"--scale", "17"}, "--scale wants a whole number from 1 to 16, not \"17\""},
@@ -84,6 +86,13 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       EXPECT_EQ(e.what(), message);
     }
   }
+}
+
+TEST(Options, ALevelAmongTheOptionsIsPlayedAlone) {
+  const Options options = ParseOptions({"--watch", "maps/03-tower.tmj", "--mute"});
+  EXPECT_EQ(options.level_file, "maps/03-tower.tmj");
+  EXPECT_TRUE(options.watch);
+  EXPECT_TRUE(options.mute);
 }
 
 TEST(Options, HelpNamesEveryOptionKeyAndButton) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/sdl/file_watch.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_window.h"
@@ -48,8 +49,11 @@ PassInput SdlPlatform::TakeInput() {
   input.mute = keys_->KeyPressCount(Key::Mute);
   input.enter = keys_->TakeEnterPresses();
   input.back = keys_->KeyPressCount(Key::Escape);
+  input.watched_file_changed = watch_ && watch_->Changed();
   return input;
 }
+
+void SdlPlatform::WatchFile(const std::string& path) { watch_ = std::make_unique<FileWatch>(path); }
 
 void SdlPlatform::Present(const Canvas& canvas) { window_->Present(canvas); }
 

@@ -16,6 +16,7 @@ class SdlVideo;
 class SdlWindow;
 class SdlKeys;
 class ScriptedPad;
+class FileWatch;
 
 class SdlPlatform : public Platform {
  public:
@@ -39,6 +40,7 @@ class SdlPlatform : public Platform {
   void WaitUntilNs(std::uint64_t when) override;
   std::optional<WindowState> window() const override;
   void ToggleFullscreen() override;
+  void WatchFile(const std::string& path) override;
 
  private:
   std::unique_ptr<KeyValueStore> store_;
@@ -48,6 +50,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlKeys> keys_;
   std::unique_ptr<ScriptedPad> test_pad_;
+  std::unique_ptr<FileWatch> watch_;
   SdlAudio audio_;
   SdlClock clock_;
 };

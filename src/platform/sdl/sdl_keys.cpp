@@ -6,23 +6,10 @@
 #include <limits>
 #include <optional>
 
+#include "platform/control_keys.h"
+
 namespace wander {
 namespace {
-
-std::optional<Key> GameKey(Control control) {
-  switch (control) {
-    case Control::Left: return Key::Left;
-    case Control::Right: return Key::Right;
-    case Control::Up: return Key::Up;
-    case Control::Down: return Key::Down;
-    case Control::GiveUp: return Key::GiveUp;
-    case Control::Quit: return Key::Escape;
-    case Control::Mute: return Key::Mute;
-    case Control::NextLevel: return Key::PageDown;
-    case Control::PreviousLevel: return Key::PageUp;
-    default: return std::nullopt;
-  }
-}
 
 std::optional<PadButton> PadButtonOf(Uint8 button) {
   switch (button) {
@@ -64,7 +51,7 @@ SdlKeys::~SdlKeys() {
 }
 
 void SdlKeys::Pressed(Control control, bool from_keyboard) {
-  if (auto key = GameKey(control)) {
+  if (auto key = GameKeyOf(control)) {
     // A key's own down and up keep its held state; a pad's press only counts.
     if (from_keyboard) {
       state_.KeyDown(*key, false);
@@ -78,7 +65,7 @@ void SdlKeys::Pressed(Control control, bool from_keyboard) {
 }
 
 void SdlKeys::Released(Control control) {
-  if (auto key = GameKey(control)) state_.KeyUp(*key);
+  if (auto key = GameKeyOf(control)) state_.KeyUp(*key);
 }
 
 void SdlKeys::Pump() {

@@ -6,27 +6,13 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/control_keys.h"
+
 namespace wander::web {
-namespace {
-
-std::optional<Key> GameKey(Control control) {
-  switch (control) {
-    case Control::Left: return Key::Left;
-    case Control::Right: return Key::Right;
-    case Control::Up: return Key::Up;
-    case Control::Down: return Key::Down;
-    case Control::GiveUp: return Key::GiveUp;
-    case Control::NextLevel: return Key::PageDown;
-    case Control::PreviousLevel: return Key::PageUp;
-    default: return std::nullopt;
-  }
-}
-
-}  // namespace
 
 PassInput WebPlatform::TakeInput() {
   pads_.Read([this](Control control) {
-    if (const std::optional<Key> key = GameKey(control)) keys_.Press(*key);
+    if (const std::optional<Key> key = GameKeyOf(control)) keys_.Press(*key);
     if (control == Control::Pause) keys_.PressPause();
   });
   PassInput input;

@@ -96,6 +96,46 @@ def main():
     write("game", "refused-level", refused["cells-cut"] + b"\nKEYS\n0 R\n")
     write("game", "refused-keys", good + b"\nKEYS\n0 X\n")
 
+    tiled_seeds()
+
+
+def tiled_map(back=b"[100, 100]", properties=b"[]", tilesets=b'[{"firstgid": 1, "name": "wander"}]',
+              width=b"2"):
+    """A Tiled map of 2 x 1 cells: a spawn marker on air."""
+    return (b'{"orientation": "orthogonal", "tilewidth": 8, "tileheight": 8, "width": ' + width +
+            b', "height": 1, "infinite": false,\n "tilesets": ' + tilesets + b',\n'
+            b' "layers": [{"type": "group", "name": "layer 0", "properties": ' + properties +
+            b', "layers": [\n  {"type": "tilelayer", "name": "back", "width": 2, "height": 1,'
+            b' "data": ' + back + b'},\n  {"type": "tilelayer", "name": "front", "width": 2,'
+            b' "height": 1, "data": [1, 0]}]}]}\n')
+
+
+def tiled_seeds():
+    """Sound maps and the faults that crashed or fooled the reader once: nesting 100,000 deep in
+    a layer's data and 5,000 deep in a property, a number beyond a double, a tileset read from a
+    device, a tileset whose root tag is 100 kB."""
+    nested = lambda n: b"[" * n + b"]" * n
+    source = lambda name: b'[{"firstgid": 1, "source": "' + name + b'"}]'
+    long_root = (b'<?xml version="1.0" encoding="UTF-8"?>\n<tileset version="1.8"' +
+                 b' a="b"' * 17000 + b' name="wander" tilewidth="8" tileheight="8">\n</tileset>\n')
+    seeds = {
+        "embedded-tileset.tmj": tiled_map(),
+        "tileset-beside.tmj": tiled_map(tilesets=source(b"wander.tsx")),
+        "properties.tmj": tiled_map(properties=b'[{"name": "ground", "type": "int", "value": 3},'
+                                    b' {"name": "auto-on", "type": "int", "value": 50}]'),
+        "base64-zlib.tmj": tiled_map(back=b'"eJxLYWBgSAFiAAS4AMk=", "encoding": "base64",'
+                                     b' "compression": "zlib"'),
+        "regression-deep-data.tmj": tiled_map(back=b"[" + nested(100000) + b", 100]"),
+        "regression-deep-property.tmj": tiled_map(
+            properties=b'[{"name": "notes", "value": ' + nested(5000) + b"}]"),
+        "regression-huge-number.tmj": tiled_map(width=b"1e400"),
+        "regression-device-tileset.tmj": tiled_map(tilesets=source(b"/dev/zero")),
+        "regression-long-root-tag": tiled_map(tilesets=source(b"wander.tsx")) + b"\nTILESET\n" +
+                                    long_root,
+    }
+    for name, data in seeds.items():
+        write("tiled_map", name, data)
+
 
 if __name__ == "__main__":
     main()

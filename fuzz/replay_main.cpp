@@ -35,10 +35,12 @@ int main(int argc, char** argv) {
       {"level_text", wander::fuzz::LevelText},
       {"game", wander::fuzz::Game},
       {"picture", wander::fuzz::Gfx},
+      {"tiled_map", wander::fuzz::TiledMap},
   };
   const auto body = argc >= 3 ? bodies.find(argv[1]) : bodies.end();
   if (body == bodies.end()) {
-    std::fprintf(stderr, "usage: wander-fuzz-replay level_file|level_text|game|picture PATH...\n");
+    std::fprintf(
+        stderr, "usage: wander-fuzz-replay level_file|level_text|game|picture|tiled_map PATH...\n");
     return 2;
   }
   int count = 0;

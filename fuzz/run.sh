@@ -13,16 +13,21 @@ seconds=${2:?usage: fuzz/run.sh BUILD SECONDS [TARGET...]}
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level_file level_text game picture)
+[ ${#targets[@]} -eq 0 ] && targets=(level_file level_text game picture tiled_map)
 
 # Seeds made at run time from the game's own files, so they follow every change to them: the
 # shipped level texts and the test fixtures, the compiled levels of BUILD/game/maps, each
 # compiled level with its recorded solution for the whole game, and BUILD/game/gfx.png.
 seeds=$(mktemp -d "$build/seeds.XXXXXX")
 trap 'rm -rf "$seeds"' EXIT
-mkdir -p "$seeds/level_file" "$seeds/level_text" "$seeds/game" "$seeds/picture"
+mkdir -p "$seeds/level_file" "$seeds/level_text" "$seeds/game" "$seeds/picture" "$seeds/tiled_map"
 cp "$build/game/gfx.png" "$seeds/picture/" 2>/dev/null
 cp "$here"/../assets/levels/*.txt "$here"/../tests/fixtures/levels/*.txt "$seeds/level_text/" 2>/dev/null
+# The shipped maps and the map reader's fixtures, each with its tileset beside it.
+cp "$here"/../assets/levels/*.tmj "$here"/../tests/fixtures/tiled/*.tmj "$seeds/tiled_map/" 2>/dev/null
+for map in "$here"/../tests/fixtures/tiled/bad/*.tmj; do
+  [ -e "$map" ] && cp "$map" "$seeds/tiled_map/bad-$(basename "$map")"
+done
 for level in "$build"/game/maps/*.dat; do
   [ -e "$level" ] || continue
   name=$(basename "$level" .dat)
@@ -42,9 +47,13 @@ for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
   log="$build/fuzz-$target.log"
   echo "fuzz: $target for ${seconds}s (log: $log)"
-  # -timeout: an input that takes seconds is a hang. The longest seed sets the longest input.
+  # -timeout: an input that takes seconds is a hang. The longest seed sets the longest input;
+  # a map may grow to 1 MB, with the format's words to hand.
   # A fixed -seed makes the mutations the same from run to run (FUZZ_SEED=0 picks a new one).
+  options=()
+  if [ "$target" = tiled_map ]; then options=(-max_len=1048576 -dict="$here/tiled_map.dict"); fi
   "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -seed="${FUZZ_SEED:-1}" \
+    "${options[@]}" \
     -artifact_prefix="$build/artifacts/$target/" \
     "$build/corpus/$target" "$here/corpus/$target" "$seeds/$target" >"$log" 2>&1
   status=$?

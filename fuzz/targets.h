@@ -16,6 +16,8 @@ void LevelText(std::span<const std::uint8_t> bytes);
 void Game(std::span<const std::uint8_t> bytes);
 // gfx.png: the PNG decoder and cutting the game's cells.
 void Gfx(std::span<const std::uint8_t> bytes);
+// A Tiled map with its tileset beside it, and the map written again from its level.
+void TiledMap(std::span<const std::uint8_t> bytes);
 
 // Ends the process with a message when a promise of the game does not hold.
 [[noreturn]] void Fail(const char* what);

@@ -7,7 +7,7 @@ add_executable(wander-fuzz-replay ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
                ${WANDER_FUZZ_REPLAY_SOURCES})
 target_link_libraries(wander-fuzz-replay PRIVATE wander_authoring wander_warnings)
 
-foreach(target level_file level_text game picture)
+foreach(target level_file level_text game picture tiled_map)
   add_test(NAME fuzz_corpus.${target}
            COMMAND wander-fuzz-replay ${target} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${target})
   set_tests_properties(fuzz_corpus.${target} PROPERTIES LABELS robustness TIMEOUT 600)

@@ -42,7 +42,7 @@ LevelSource ReadSource(const std::string& path) {
     source.level = ReadTiledMap(path, &source.properties);
     return source;
   }
-  source.bytes = ReadFile(path);
+  source.bytes = ReadFile(path, source.is_text ? file_limits::kLevelText : file_limits::kLevel);
   if (source.is_text) {
     source.level = ParseLevelText(source.Text(), path, &source.layout);
   } else {

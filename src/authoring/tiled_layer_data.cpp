@@ -6,6 +6,8 @@
 #include <zlib.h>
 #include <nlohmann/json.hpp>
 
+#include "authoring/tiled_json.h"
+
 namespace wander {
 namespace {
 
@@ -28,7 +30,7 @@ LayerData FromArray(const json& array, std::size_t cells) {
   data.gids.reserve(cells);
   for (const json& value : array) {
     if (!value.is_number_unsigned() || value.get<std::uint64_t>() > 0xffffffffu) {
-      return Fault("the layer data holds " + value.dump() + ", which is not a tile id");
+      return Fault("the layer data holds " + DescribeJson(value) + ", which is not a tile id");
     }
     data.gids.push_back(static_cast<std::uint32_t>(value.get<std::uint64_t>()));
   }

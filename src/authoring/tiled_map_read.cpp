@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "authoring/tiled_json.h"
 #include "authoring/tiled_kinds.h"
 #include "authoring/tiled_layer_data.h"
 #include "authoring/tiled_map.h"
@@ -32,6 +32,68 @@ std::string CellWhere(const std::string& layer, std::int32_t column, std::int32_
   return layer + ", column " + std::to_string(column) + ", row " + std::to_string(row);
 }
 
+// The value of the root element's name="..." in a tileset's XML, or "" without one. Plain
+// code: a pattern engine recurses on long input, and a shared tileset may be anything.
+std::string TilesetNameInXml(std::string_view text) {
+  for (std::size_t at = text.find("<tileset"); at != std::string_view::npos;
+       at = text.find("<tileset", at + 1)) {
+    std::size_t i = at + 8;
+    if (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' &&
+        text[i] != '\n' && text[i] != '>' && text[i] != '/') {
+      continue;  // another element whose name begins so
+    }
+    const std::size_t end = std::min(text.find('>', i), text.size());
+    // Each attribute in turn: NAME="VALUE" (or with single quotes), blanks between.
+    while (i < end) {
+      while (i < end && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+        ++i;
+      const std::size_t name_start = i;
+      while (i < end && text[i] != '=' && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' &&
+             text[i] != '\n') {
+        ++i;
+      }
+      const std::string_view name = text.substr(name_start, i - name_start);
+      if (i >= end || text[i] != '=' || i + 1 >= end) return "";
+      const char quote = text[i + 1];
+      if (quote != '"' && quote != '\'') return "";
+      const std::size_t close = text.find(quote, i + 2);
+      if (close == std::string_view::npos || close > end) return "";
+      if (name == "name") return std::string(text.substr(i + 2, close - i - 2));
+      i = close + 1;
+    }
+    return "";
+  }
+  return "";
+}
+
+struct FrontFlagNumbers {
+  long column = 0;
+  long row = 0;
+  long value = 0;
+};
+
+// "COLUMN,ROW:FLAG", each a number of at most 9 digits; none for anything else.
+std::optional<FrontFlagNumbers> FrontFlagEntry(std::string_view entry) {
+  FrontFlagNumbers numbers;
+  long* const parts[] = {&numbers.column, &numbers.row, &numbers.value};
+  const char ends[] = {',', ':', '\0'};
+  std::size_t i = 0;
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t start = i;
+    while (i < entry.size() && entry[i] >= '0' && entry[i] <= '9' && i - start < 9) {
+      *parts[k] = *parts[k] * 10 + (entry[i] - '0');
+      ++i;
+    }
+    if (i == start) return std::nullopt;
+    if (k < 2) {
+      if (i >= entry.size() || entry[i] != ends[k]) return std::nullopt;
+      ++i;
+    }
+  }
+  if (i != entry.size()) return std::nullopt;
+  return numbers;
+}
+
 struct Tileset {
   std::uint32_t firstgid = 0;
   bool ours = false;
@@ -48,17 +110,22 @@ struct Group {
 
 class MapReader {
  public:
-  MapReader(std::string path) : path_(std::move(path)) {}
+  MapReader(std::string path, const TilesetFiles& tilesets)
+      : path_(std::move(path)), tileset_files_(tilesets) {}
 
-  LevelData Read(std::vector<MapProperty>* others) {
-    const std::vector<std::uint8_t> bytes = ReadFile(path_);
-    json map;
+  LevelData Read(std::span<const std::uint8_t> bytes, std::vector<MapProperty>* others) {
+    const json map = ParseJsonSafely(bytes, path_, "not a Tiled map in JSON (.tmj)");
     try {
-      map = json::parse(bytes.begin(), bytes.end());
-    } catch (const json::parse_error& error) {
-      throw Error(path_, static_cast<std::int64_t>(error.byte),
-                  "not a Tiled map in JSON (.tmj): the JSON is broken here");
+      return ReadMap(map, others);
+    } catch (const json::exception& fault) {
+      // Every value is looked at by type first; should the JSON library still object, its
+      // words are told with the map's name.
+      Fail("the map", ShortQuote(JsonFaultText(fault), 100));
     }
+  }
+
+ private:
+  LevelData ReadMap(const json& map, std::vector<MapProperty>* others) {
     if (!map.is_object()) Fail("the map", "not a Tiled map in JSON (.tmj)");
     CheckGrid(map);
     const std::int64_t width = Integer(map, "width", "the map");
@@ -73,7 +140,6 @@ class MapReader {
     return level;
   }
 
- private:
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
     throw Error(path_, where + ": " + what);
   }
@@ -130,20 +196,21 @@ class MapReader {
     const fs::path file = fs::path(path_).parent_path() / source;
     std::vector<std::uint8_t> bytes;
     try {
-      bytes = ReadFile(file.string());
+      bytes = tileset_files_(file.string());
     } catch (const Error& error) {
       Fail(where, "its file " + file.string() + " cannot be read: " + error.message());
     }
-    const std::string text(bytes.begin(), bytes.end());
     if (file.extension() == ".tsx" || file.extension() == ".xml") {
-      // The tileset's own name, from its root element.
-      static const std::regex kRoot("<tileset\\b[^>]*\\bname=\"([^\"]*)\"");
-      std::smatch match;
-      return std::regex_search(text, match, kRoot) && match[1] == kTilesetName;
+      const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      return TilesetNameInXml(text) == kTilesetName;
     }
-    const json parsed = json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
+    json parsed;
+    try {
+      parsed = ParseJsonSafely(bytes, file.string(), "not a tileset");
+    } catch (const Error&) {
       Fail(where, "its file " + file.string() + " is not a tileset");
+    }
+    if (!parsed.is_object()) Fail(where, "its file " + file.string() + " is not a tileset");
     return Text(parsed, "name") == kTilesetName;
   }
 
@@ -190,7 +257,7 @@ class MapReader {
     const json& value = found->second;
     if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
         value.get<std::int64_t>() > 255) {
-      Fail(where, std::string("its property \"") + name + "\" is " + value.dump() +
+      Fail(where, std::string("its property \"") + name + "\" is " + DescribeJson(value) +
                       "; it must be a whole number 0..255");
     }
     return static_cast<std::uint8_t>(value.get<std::int64_t>());
@@ -311,7 +378,6 @@ class MapReader {
     if (found == properties.end()) return;
     const std::string where = "the map's property \"front-flags\"";
     if (!found->second.is_string()) Fail(where, "it is not text");
-    static const std::regex kEntry("([0-9]+),([0-9]+):([0-9]+)");
     const std::string text = found->second.get<std::string>();
     std::vector<OddFrontFlag> flags;
     std::size_t pos = 0;
@@ -321,20 +387,16 @@ class MapReader {
         continue;
       }
       const std::size_t end = std::min(text.find(' ', pos), text.size());
-      const std::string entry = text.substr(pos, end - pos);
-      std::smatch match;
-      if (entry.size() > 20 || !std::regex_match(entry, match, kEntry)) {
-        Fail(where, "\"" + entry + "\" is not COLUMN,ROW:FLAG");
-      }
-      const long column = std::stol(match[1]);
-      const long row = std::stol(match[2]);
-      const long value = std::stol(match[3]);
+      const std::string_view entry = std::string_view(text).substr(pos, end - pos);
+      const auto numbers = FrontFlagEntry(entry);
+      if (!numbers) Fail(where, "\"" + ShortQuote(entry) + "\" is not COLUMN,ROW:FLAG");
+      const auto [column, row, value] = *numbers;
       if (column >= width_ || row >= height_ ||
           level.frontmap.At(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row)) ==
               nullptr) {
-        Fail(where, "\"" + entry + "\" names a cell with no front tile");
+        Fail(where, "\"" + std::string(entry) + "\" names a cell with no front tile");
       }
-      if (value < 2 || value > 255) Fail(where, "\"" + entry + "\": a flag is 2..255");
+      if (value < 2 || value > 255) Fail(where, "\"" + std::string(entry) + "\": a flag is 2..255");
       flags.push_back({static_cast<std::int32_t>(column), static_cast<std::int32_t>(row),
                        static_cast<std::uint8_t>(value)});
       pos = end;
@@ -418,6 +480,7 @@ class MapReader {
   }
 
   std::string path_;
+  const TilesetFiles& tileset_files_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::vector<Tileset> tilesets_;
@@ -425,8 +488,15 @@ class MapReader {
 
 }  // namespace
 
+LevelData ParseTiledMap(std::span<const std::uint8_t> bytes, const std::string& path,
+                        const TilesetFiles& tilesets, std::vector<MapProperty>* others) {
+  return MapReader(path, tilesets).Read(bytes, others);
+}
+
 LevelData ReadTiledMap(const std::string& path, std::vector<MapProperty>* others) {
-  return MapReader(path).Read(others);
+  return ParseTiledMap(
+      ReadFile(path, file_limits::kTiledMap), path,
+      [](const std::string& file) { return ReadFile(file, file_limits::kTileset); }, others);
 }
 
 MapProperty NotesProperty(const std::string& notes) {

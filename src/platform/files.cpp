@@ -28,7 +28,7 @@ std::string KindOfSpecialFile(mode_t mode) {
   if (S_ISFIFO(mode)) return "a named pipe";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISSOCK(mode)) return "a socket";
-  return "no regular file";
+  return "a special file";
 }
 
 std::string SizeText(std::uint64_t bytes) {
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> ReadOpened(const std::string& path, std::uint64_t limi
     throw Error(path, std::string("cannot read: ") + std::strerror(errno));
   if (S_ISDIR(info.st_mode)) throw Error(path, "is a folder, not a file");
   if (!S_ISREG(info.st_mode)) {
-    throw Error(path, "is " + KindOfSpecialFile(info.st_mode) + ", not a file the game reads");
+    throw Error(path, "is " + KindOfSpecialFile(info.st_mode) + ", not a regular file");
   }
   if (static_cast<std::uint64_t>(info.st_size) > limit) TooLarge(path, limit);
   // The size the file has now; one that grows meanwhile is read on until its end or the limit.

@@ -8,9 +8,9 @@
 #
 #   bash tests/robustness/bad_inputs.sh BIN_DIR GAME_DIR [--check DOC] > docs/robustness.md
 #
-# BIN_DIR holds wander, wander-sim and png-variant; GAME_DIR is a built game folder (gfx.png,
-# maps/). The windowed game runs on SDL's dummy video driver: every fault here ends it before
-# its first pass.
+# BIN_DIR holds wander, wander-sim, wander-level and png-variant; GAME_DIR is a built game
+# folder (gfx.png, maps/). The windowed game runs on SDL's dummy video driver: every fault of a
+# game folder ends it before its first pass, and a replay of one pass ends the runs that go on.
 set -uo pipefail
 bin=${1:?usage: bad_inputs.sh BIN_DIR GAME_DIR [--check DOC]}
 game=${2:?usage: bad_inputs.sh BIN_DIR GAME_DIR [--check DOC]}
@@ -19,7 +19,7 @@ check=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "$bin" && pwd)
 corpus="$here/../../fuzz/corpus/level_file"
-for f in "$bin/wander" "$bin/wander-sim" "$bin/png-variant" "$game/gfx.png"; do
+for f in "$bin/wander" "$bin/wander-sim" "$bin/wander-level" "$bin/png-variant" "$game/gfx.png"; do
   [ -e "$f" ] || { echo "bad_inputs: $f is missing (build first)" >&2; exit 1; }
 done
 first_level=$(ls "$game/maps" | grep '\.dat$' | head -1)
@@ -86,7 +86,10 @@ expect_warning() {
     cat "$work/err" >&2
     faults=$((faults + 1))
   fi
-  printf '| %s | %s | %s |\n' "$what" "$(cell "$message")" "$status" >>"$doc"
+  local said
+  said=$(cell "$message")
+  [ -n "$message" ] || said="says nothing"
+  printf '| %s | %s | %s |\n' "$what" "$said" "$status" >>"$doc"
 }
 
 # expect_refusal "what is wrong" PROGRAM DIR FILE: the run must end with status 1 and one line
@@ -177,6 +180,117 @@ for f in "$corpus"/refused-*.dat; do
   d=$(fresh); rm "$d/maps/"*; cp "$f" "$d/maps/01.dat"
   expect_refusal "${name#refused-}" wander "$d" 01.dat
 done
+
+# A file of SIZE bytes that costs no disk.
+sparse() { : >"$1"; truncate -s "$2" "$1"; }
+# NUMBER opening brackets, then as many closing ones.
+nested() { head -c "$1" /dev/zero | tr '\0' '['; head -c "$1" /dev/zero | tr '\0' ']'; }
+one_pass="$work/one-pass.txt"
+printf '0 R\n' >"$one_pass"
+
+# --- the player's files ------------------------------------------------------------------------
+table "The player's files: settings.ini and progress.ini" "Read by \`wander\` at its start (here named with \`--config\`, and a replay of one pass ends the run). A file that is there but cannot be read is left as it is: the game plays with the defaults and saves no change over it. A settings file keeps every line the player wrote: a save changes only the values that changed, in place. progress.ini is read and kept the same way, with the same size limit."
+d=$(fresh); mkfifo "$d/settings.ini"
+extra=(--config "$d/settings.ini" --replay "$one_pass")
+expect_warning "settings.ini is a named pipe (read without waiting)" wander "$d" settings.ini
+[ -p "$d/settings.ini" ] || { echo "FAULT: the named pipe was replaced" >&2; faults=$((faults + 1)); }
+d=$(fresh); ln -s /dev/zero "$d/settings.ini"
+extra=(--config "$d/settings.ini" --replay "$one_pass")
+expect_warning "settings.ini is a link to /dev/zero" wander "$d" settings.ini
+d=$(fresh); sparse "$d/settings.ini" 2M
+extra=(--config "$d/settings.ini" --replay "$one_pass")
+expect_warning "settings.ini of 2 MiB" wander "$d" settings.ini
+d=$(fresh); { printf '[window]\nfullscreen = '; head -c 500000 /dev/zero | tr '\0' y; printf '\n'; } >"$d/settings.ini"
+extra=(--config "$d/settings.ini" --replay "$one_pass")
+expect_warning "settings.ini with a value of 500 kB (quoted short)" wander "$d" settings.ini
+extra=()
+
+# --- recordings --------------------------------------------------------------------------------
+table "Recordings and key scripts" "Played by \`wander-sim --input\` (and \`wander --replay\`). The game writes each line of a recording whole and takes back a line a full disk cut; a recording whose last line is cut all the same plays up to the line before."
+d=$(fresh); printf '# wander recording: made by the game\nstart 1\n0 R\n68' >"$d/cut.txt"
+extra=(--input "$d/cut.txt")
+expect_warning "a recording whose last line was cut" wander-sim "$d" cut.txt
+d=$(fresh); mkfifo "$d/keys.txt"
+extra=(--input "$d/keys.txt")
+expect_warning "a key script that is a named pipe" wander-sim "$d" keys.txt 2
+extra=()
+
+# --- level names -------------------------------------------------------------------------------
+table "Level names and odd level files" "Read by \`wander\`; stored paths name a level as \`maps\\NAME\`, so a name with a backslash cannot be one."
+d=$(fresh); cp "$game/maps/$first_level" "$d/maps/02-a\\b.dat"
+extra=(--replay "$one_pass")
+expect_warning "maps/02-a\\b.dat beside a good level (left out; the rest plays, its progress kept)" wander "$d" 'a\b.dat'
+extra=()
+d=$(fresh); rm "$d/maps/"*; mkfifo "$d/maps/01.dat"
+expect_refusal "maps/01.dat is a named pipe (refused without waiting)" wander "$d" 01.dat
+d=$(fresh); rm "$d/maps/"*; sparse "$d/maps/01.dat" 65M
+expect_refusal "maps/01.dat of 65 MiB" wander "$d" 01.dat
+d=$(fresh); { cat "$here/huge-claim.png"; head -c 1048576 /dev/zero; } >"$d/gfx.png"
+expect_refusal "gfx.png of 1 MB whose header claims 16384x16384 pixels (refused before any large allocation)" wander "$d" gfx.png
+d=$(fresh); ln -sf /dev/zero "$d/gfx.png"
+expect_refusal "gfx.png is a link to /dev/zero" wander "$d" gfx.png
+
+# --- Tiled maps --------------------------------------------------------------------------------
+table "Tiled maps for wander-level" "\`wander-level check\` on maps made to break it (\`build\`, \`text\` and \`tiled\` read them alike). Lists and objects may nest at most 64 deep, a map may hold at most 256 MiB and a tileset 4 MiB; no input makes the reader recurse deeper."
+# A map of 2 x 1 cells: BACK-DATA, the group's PROPERTIES and the TILESETS as JSON.
+tiled_map() {
+  printf '{"orientation": "orthogonal", "tilewidth": 8, "tileheight": 8, "width": %s, "height": 1,\n' "${4:-2}"
+  printf ' "tilesets": %s,\n' "$3"
+  printf ' "layers": [{"type": "group", "name": "layer 0", "properties": %s, "layers": [\n' "$2"
+  printf '  {"type": "tilelayer", "name": "back", "width": 2, "height": 1, "data": %s},\n' "$1"
+  printf '  {"type": "tilelayer", "name": "front", "width": 2, "height": 1, "data": [1, 0]}]}]}\n'
+}
+# check_map "what" MAP: wander-level check refuses the map of the game folder $d, naming it.
+check_map() {
+  extra=(check "$2")
+  expect_warning "$1" wander-level "$d" "$2" 1
+}
+ours='[{"firstgid": 1, "name": "wander"}]'
+good_data='[100, 100]'
+d=$(fresh)
+tiled_map "$good_data" '[]' "$ours" >"$d/good.tmj"
+tiled_map "[$(nested 100000), 100]" '[]' "$ours" >"$d/deep-data.tmj"
+check_map "a layer's data nested 100,000 deep" deep-data.tmj
+tiled_map "$good_data" "[{\"name\": \"notes\", \"value\": $(nested 5000)}]" "$ours" >"$d/deep-property.tmj"
+check_map "a property's value nested 5,000 deep" deep-property.tmj
+tiled_map "$good_data" '[]' "$ours" 1e400 >"$d/huge-number.tmj"
+check_map "a number of 1e400" huge-number.tmj
+tiled_map '[{"id": 1}, 100]' '[]' "$ours" >"$d/object-cell.tmj"
+check_map "an object where a tile id belongs" object-cell.tmj
+tiled_map "$good_data" '[]' '[{"firstgid": 1, "source": "/dev/zero"}]' >"$d/zero-tileset.tmj"
+check_map "a tileset whose source is /dev/zero" zero-tileset.tmj
+sparse "$d/large.tsx" 5M
+tiled_map "$good_data" '[]' '[{"firstgid": 1, "source": "large.tsx"}]' >"$d/large-tileset.tmj"
+check_map "a tileset of 5 MiB" large-tileset.tmj
+{
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<tileset version="1.8"'
+  for _ in $(seq 17000); do printf ' a="b"'; done
+  printf ' name="wander" tilewidth="8" tileheight="8" tilecount="1" columns="1">\n</tileset>\n'
+} >"$d/long-root.tsx"
+tiled_map "$good_data" '[]' '[{"firstgid": 1, "source": "long-root.tsx"}]' >"$d/long-root.tmj"
+extra=(build long-root.tmj long-root.dat)
+expect_warning "a tileset whose root tag is 100 kB (\`build\`: it is ours, the level is made)" wander-level "$d" "" 0
+[ -s "$d/long-root.dat" ] || { echo "FAULT: the map with the long tileset tag built nothing" >&2; faults=$((faults + 1)); }
+mkfifo "$d/pipe.tmj"
+check_map "a map that is a named pipe" pipe.tmj
+# One bad map among good ones: each is told, and the good ones after it are checked too.
+extra=(check huge-number.tmj good.tmj)
+play wander-level "$d"
+if [ "$status" -ne 1 ] || ! grep -q '^good.tmj:' "$work/out" "$work/err"; then
+  echo "FAULT: check stopped at the bad map: exit $status, said: $(cat "$work/out" "$work/err")" >&2
+  faults=$((faults + 1))
+fi
+printf '| %s | %s | %s |\n' "a bad map, then a good one" \
+  "$(cell "$(cat "$work/err" "$work/out" | sed "s|$d|GAME|g" | head -2)")" "$status" >>"$doc"
+extra=()
+
+# --- size limits -------------------------------------------------------------------------------
+{
+  printf '\n## Size limits\n\nThe largest file of each kind that the game and its tools read (src/platform/file_limits.h); a larger one is refused as "too large" before it is read. Only regular files are read (a link to one is followed): a folder, a named pipe or a device is refused at once, never waited on.\n\n| file | at most |\n|---|---|\n'
+  sed -n 's|^inline constexpr std::uint64_t k[A-Za-z]* = \([0-9]*\) \* kMiB; *// *\(.*\)$|\| \2 \| \1 MiB \||p' \
+    "$here/../../src/platform/file_limits.h"
+  printf '\ngfx.png may be at most 2048x1024 pixels, all that the cells of the game can use (256 cells of 8x8 in one row; 16 pixels wide, the narrowest that holds both cell images, is 1024 high); a larger one is refused from its header, before its pixels are decoded.\n'
+} >>"$doc"
 
 # --- unusual picture formats -------------------------------------------------------------------
 table "Pictures in unusual formats" "\`wander-sim\` draws a frame from each; it must match the frame drawn from the same pixels stored as plain 8-bit RGBA, pixel for pixel (the grey one: the same grey pixels stored as RGBA)." "picture"

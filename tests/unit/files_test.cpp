@@ -73,7 +73,7 @@ TEST_F(Files, OnlyRegularFilesWithinTheLimitAreRead) {
       {Path("small"), 4, "is too large: such a file may hold at most 4 bytes"},
       {Path("large"), 1024, "is too large: such a file may hold at most 1024 bytes"},
       {Path("folder"), 1024, "is a folder, not a file"},
-      {"/dev/zero", 1024, "is a device, not a file the game reads"},
+      {"/dev/zero", 1024, "is a device, not a regular file"},
       {Path("missing"), 1024, "cannot open: No such file or directory"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadFault(c.path, c.limit), c.fault) << c.path;
@@ -92,7 +92,7 @@ TEST_F(Files, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
     const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
     if (fd >= 0) close(fd);
   }
-  EXPECT_EQ(read.get(), "is a named pipe, not a file the game reads");
+  EXPECT_EQ(read.get(), "is a named pipe, not a regular file");
 }
 
 TEST_F(Files, AWriteGoesThroughALinkAndKeepsThePermissions) {

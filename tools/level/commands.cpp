@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -109,6 +110,10 @@ int Check(const Args& args) {
       }
     } catch (const Error& error) {
       std::fprintf(stderr, "%s\n", error.what());
+      status = 1;
+    } catch (const std::exception& error) {
+      // Whatever else stops one file (memory, say) is told with its name; the next goes on.
+      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
       status = 1;
     }
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The music: rendering every shipped song as the game does when it starts, and the mixer's
-// cost for one second of sound with a song playing beneath the effects.
+// The music: reading every shipped song as the game does when it starts, and rendering them
+// as they first play (the mixer's cost with a song is in mixer_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,25 +57,6 @@ void BM_RenderTheLongestSong(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RenderTrack(song));
 }
 BENCHMARK(BM_RenderTheLongestSong)->Unit(benchmark::kMillisecond);
-
-void BM_MixOneSecondWithMusic(benchmark::State& state) {
-  const auto voices = static_cast<std::size_t>(state.range(0));
-  const auto texts = SongTexts();
-  const MusicTrack song = RenderSongText(texts.front().second, texts.front().first);
-  const Clip clip(48000 * 2, 1000);  // longer than the second, so each voice plays throughout
-  std::vector<std::int16_t> buffer(512);
-  for (auto _ : state) {
-    Mixer mixer;
-    mixer.PlayMusic(&song);
-    for (std::size_t v = 0; v < voices; ++v) mixer.Play(clip);
-    for (int frames = 0; frames < 48000; frames += 512) {
-      mixer.Mix(buffer);
-      benchmark::DoNotOptimize(buffer.data());
-    }
-  }
-  state.SetLabel("per second of sound, music and " + std::to_string(voices) + " voices");
-}
-BENCHMARK(BM_MixOneSecondWithMusic)->Arg(0)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wander

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/app.h"
 #include "game/music.h"
 #include "level/tile_kinds.h"
 #include "platform/files.h"
 #include "platform/mixer.h"
+#include "platform/null/null_platform.h"
 #include "platform/wav.h"
+#include "play_game_dir.h"
 #include "sound/sound_source.h"
 #include "sound/synthesize.h"
 
@@ -203,6 +206,55 @@ TEST(Music, TheLoudestBarWithTheEffectsOnTopNeverClips) {
       }
     }
   }
+}
+
+// A device that mixes every pass, a paused one too (wander-sim's writes the passes of play).
+class EveryPassAudio : public AudioDevice {
+ public:
+  bool open() const override { return true; }
+  Clip LoadClip(const std::vector<std::uint8_t>& bytes, const std::string& name) override {
+    return ParseWav(bytes, name);
+  }
+  void AfterPass(Mixer& mixer, bool) override { mixer.Mix(frames); }
+  std::vector<std::int16_t> frames = std::vector<std::int16_t>(960);
+};
+class EveryPassPlatform : public NullPlatform {
+ public:
+  AudioDevice& audio() override { return device; }
+  EveryPassAudio device;
+};
+
+// The App plays a level's song from its load, lowers it while paused, sets its volume as the
+// options screen asks and keeps it in the settings, and M mutes it with the effects.
+TEST(Music, TheAppPlaysTheLevelsSongLowersItInAPauseAndKeepsItsVolume) {
+  auto levels = test::FixtureStore({{"01-coins.dat", "coins.txt"}});  // grass: the meadow's
+  const std::string song =
+      "tempo 120\ninstrument tone square attack 1 release 1 volume 0.4\ntone: o4 a1\n";
+  levels->Put("music/meadow.song", std::vector<std::uint8_t>(song.begin(), song.end()));
+  EveryPassPlatform platform;
+  const std::vector<std::int16_t>& pass_frames = platform.device.frames;
+  AppSetup setup;
+  setup.levels = levels;
+  setup.folder_name = "game";
+  setup.warn = [](const std::string& line) { ADD_FAILURE() << line; };
+  App app(platform, std::move(setup));
+  // The loudest frame of the last of `passes` passes with `input` on the first.
+  auto peak_after = [&](int passes, PassInput input) {
+    for (int i = 0; i < passes; ++i) {
+      platform.SetInput(i == 0 ? input : PassInput{});
+      EXPECT_TRUE(app.Pass());
+    }
+    return Peak(pass_frames);
+  };
+  const int full = peak_after(20, {});
+  EXPECT_NEAR(full, 13107, 20);  // the square at 0.4 of full scale
+  EXPECT_NEAR(peak_after(20, {.pause = 1}), full / 4, 20);
+  EXPECT_NEAR(peak_after(20, {.pause = 1}), full, 20);
+  app.SetMusicVolume(50);
+  EXPECT_NEAR(peak_after(20, {}), full / 2, 20);
+  EXPECT_NE(platform.memory().Read(kSettingsKey).value_or("").find("music_volume = 50"),
+            std::string::npos);
+  EXPECT_EQ(peak_after(20, {.mute = 1}), 0);
 }
 
 // A player waiting at level 1 hears its song all along, round its loop; and the same run gives

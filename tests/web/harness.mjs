@@ -25,12 +25,14 @@ const kTypes = {
 
 // Serves `site` on 127.0.0.1 at a free port, gzip-compressed where the browser accepts it, as
 // `make serve-web` does; game.js and game.data come from `game` if given. close() ends it, and
-// with it every connection still open (a closed server is a network that is gone).
+// with it every connection still open (a closed server is a network that is gone);
+// setSite(folder) serves another build from then on.
 export async function serve(site, game) {
   const sockets = new Set();
+  let served = site;
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
-    const folder = game && (name === 'game.js' || name === 'game.data') ? game : site;
+    const folder = game && (name === 'game.js' || name === 'game.data') ? game : served;
     const file = path.join(folder, name);
     if (!fs.existsSync(file)) {
       response.writeHead(404).end();
@@ -57,6 +59,9 @@ export async function serve(site, game) {
     close: () => {
       server.close();
       for (const socket of sockets) socket.destroy();
+    },
+    setSite: (folder) => {
+      served = folder;
     },
   };
 }

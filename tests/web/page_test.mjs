@@ -5,6 +5,7 @@
 //   node page_test.mjs --case=NAME --site=SITE --sim=WANDER_SIM --game=GAME_DIR
 // Every case also fails on a console error, a page error or a failed request.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
@@ -279,19 +280,47 @@ const cases = {
     }
   },
 
-  // After one visit the game opens again with the server gone.
+  // After one visit the game opens again with the server gone; a new build, once the page has
+  // seen it, replaces the cached site.
   'offline': async ({ page, server }) => {
     await until(page, passesAtLeast, 5);
-    await page.evaluate(async () => {
+    const cached = await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller) {
         await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
       }
+      return caches.keys();
     });
+    check(cached.length === 1 && /^wander-[0-9a-f]{16}$/.test(cached[0]), `the caches: ${cached}`);
     server.close();
     await page.reload();
     await until(page, passesAtLeast, 5, 20000);
     check(await page.$eval('#fault', (e) => e.hidden), 'the page shows a fault offline');
+  },
+
+  'new-build': async ({ page, server }) => {
+    await until(page, passesAtLeast, 5);
+    const old = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return caches.keys();
+    });
+    // Another build: the same site with another version, as a changed file gives.
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'wander-next-build-'));
+    try {
+      for (const name of fs.readdirSync(options.site)) fs.copyFileSync(path.join(options.site, name), path.join(next, name));
+      const worker = fs.readFileSync(path.join(next, 'sw.js'), 'utf8');
+      fs.writeFileSync(path.join(next, 'sw.js'), worker.replace(/wander-[0-9a-f]{16}/, 'wander-0123456789abcdef'));
+      server.setSite(next);
+      await page.reload();
+      await until(page, passesAtLeast, 5);
+      await page.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === 'wander-0123456789abcdef';
+      }, { polling: 100, timeout: 15000 });
+      check(old.length === 1 && old[0] !== 'wander-0123456789abcdef', `the first build's caches: ${old}`);
+    } finally {
+      fs.rmSync(next, { recursive: true, force: true });
+    }
   },
 };
 

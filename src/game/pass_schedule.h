@@ -19,10 +19,10 @@ inline constexpr std::uint64_t kPassNs = 1'000'000'000 / kPassesPerSecond;
 // passes back to back.
 void RunOnTimer(App& app, Platform& platform);
 
-// The page: the browser calls at its display's frames, and each frame runs the passes that fell
-// due since the last on the game's own 20 ms schedule. A late frame catches up a few passes
-// (kMaxCatchUp); after a longer gap (a hidden tab) the owed passes are dropped and the game goes
-// on where it stood instead of racing.
+// The page: the browser's timers call at the passes' due times, and each call runs the passes
+// that fell due since the last on the game's own 20 ms schedule. A late call catches up a few
+// passes (kMaxCatchUp); after a longer gap (a hidden tab) the owed passes are dropped and the
+// game goes on where it stood instead of racing.
 class FramePacer {
  public:
   static constexpr int kMaxCatchUp = 4;
@@ -30,6 +30,8 @@ class FramePacer {
   // The passes due at a frame shown at `now_ms`, each followed by `after_pass`; false once the
   // App has ended.
   bool Frame(double now_ms, const std::function<void()>& after_pass = {});
+  // When the next pass falls due, on the same clock.
+  double next_due_ms() const { return schedule_.next_ms(); }
 
  private:
   App& app_;

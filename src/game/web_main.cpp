@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The game in a browser tab. The page packs the game folder (gfx.png, maps/, the sounds' text
 // sources) into /game; an App on the page's platform runs the very passes of the desktop game, 50 a
-// second on the page's animation frames, with its level select, progress, settings and mute kept in
+// second on the page's timers, with its level select, progress, settings and mute kept in
 // the browser's localStorage, and gamepads. A fault (a bad picture, no levels, a refused level)
 // stops the game with its message shown on the page; holding Escape ends it, as on the desktop.
 #include <cstdio>
@@ -103,7 +103,7 @@ int main() {
         watch->offered = done;
       });
   auto* pacer = new wander::FramePacer(*app);
-  wander::web::RunFrames([=](double now_ms) {
+  wander::web::RunPaced([=](double now_ms) -> std::optional<double> {
     try {
       const bool going = pacer->Frame(now_ms, [=] {
         if (app->passes() == watch->reported) return;  // a paused pass
@@ -111,11 +111,12 @@ int main() {
         wander::web::ReportPass({app->passes(), watch->presses, platform->audio().sound_hash(),
                                  app->world().level, app->muted()});
       });
-      if (!going) wander::web::ShowEnded();
-      return going;
+      if (going) return pacer->next_due_ms();
+      wander::web::ShowEnded();
+      return std::nullopt;
     } catch (const std::exception& e) {
       wander::web::ShowFault(e.what());
-      return false;
+      return std::nullopt;
     }
   });
   return 0;

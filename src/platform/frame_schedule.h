@@ -16,6 +16,8 @@ class FrameSchedule {
   // (a hidden tab, a stalled machine) the owed passes are dropped and the schedule starts
   // afresh, so the game never races to catch up.
   int PassesDue(double now_ms);
+  // When the next pass falls due (the first call's time, before it).
+  double next_ms() const { return next_ms_; }
 
  private:
   double period_ms_;

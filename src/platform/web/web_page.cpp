@@ -2,9 +2,11 @@
 #include "platform/web/web_page.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -50,11 +52,17 @@ EM_JS(void, TellLevels, (const char* level_key), {
 });
 // clang-format on
 
-EM_BOOL OnFrame(double now_ms, void* user_data) {
-  auto* frame = static_cast<std::function<bool(double)>*>(user_data);
-  if ((*frame)(now_ms)) return EM_TRUE;
-  delete frame;
-  return EM_FALSE;
+using Step = std::function<std::optional<double>(double)>;
+
+void OnTimeout(void* user_data) {
+  auto* step = static_cast<Step*>(user_data);
+  const std::optional<double> next = (*step)(emscripten_get_now());
+  if (!next) {
+    delete step;
+    return;
+  }
+  // A timer never fires before its delay; rounded up, it wakes once for each pass.
+  emscripten_set_timeout(OnTimeout, std::max(0.0, std::ceil(*next - emscripten_get_now())), step);
 }
 
 }  // namespace
@@ -78,9 +86,9 @@ void ReportPass(const PassReport& r) {
 
 void ReportLevels(const std::string& level_key) { TellLevels(level_key.c_str()); }
 
-void RunFrames(std::function<bool(double now_ms)> frame) {
-  auto owned = std::make_unique<std::function<bool(double)>>(std::move(frame));
-  emscripten_request_animation_frame_loop(OnFrame, owned.release());
+void RunPaced(std::function<std::optional<double>(double now_ms)> step) {
+  auto owned = std::make_unique<Step>(std::move(step));
+  emscripten_set_timeout(OnTimeout, 0.0, owned.release());
 }
 
 }  // namespace wander::web

@@ -4,6 +4,7 @@
 // frames. The page's own script says what a notice looks like.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,11 @@ void ReportPass(const PassReport& report);
 // Once the game is set up: the key of its level list, as the progress knows it.
 void ReportLevels(const std::string& level_key);
 
-// Calls `frame` at every animation frame of the page, with the frame's time in milliseconds,
-// until it returns false. Returns at once; the frames come after main() has returned.
-void RunFrames(std::function<bool(double now_ms)> frame);
+// Calls `step` with the page's clock in milliseconds, then again at the time it hands back,
+// until it hands back none. The calls come from the page's timers, not its animation frames:
+// a frame wakes the whole of the browser's drawing 60 times a second whether or not the
+// picture changed, while the game's picture changes at most 50 times and, on a waiting screen,
+// about 10. Returns at once; the calls come after main() has returned.
+void RunPaced(std::function<std::optional<double>(double now_ms)> step);
 
 }  // namespace wander::web

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The page: its keyboard and gamepads, its <canvas>, its audio, its clock, and localStorage for
-// the player's files. The page's animation frames drive the passes (web_page.h's RunFrames).
+// the player's files. The page's timers drive the passes (web_page.h's RunPaced).
 #include "platform/platform.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_keys.h"

@@ -292,10 +292,37 @@ const cases = {
       return caches.keys();
     });
     check(cached.length === 1 && /^wander-[0-9a-f]{16}$/.test(cached[0]), `the caches: ${cached}`);
+    // And it can be installed: Chromium finds nothing missing in the manifest.
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0,
+          `not installable: ${JSON.stringify(installabilityErrors)}`);
     server.close();
     await page.reload();
     await until(page, passesAtLeast, 5, 20000);
     check(await page.$eval('#fault', (e) => e.hidden), 'the page shows a fault offline');
+  },
+
+  // A file of the game that does not arrive is named, with what the server said.
+  'lost-file': {
+    prepare: async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.url().endsWith('/game.data')) request.respond({ status: 404, body: '' });
+        else request.continue();
+      });
+    },
+    body: async ({ page, problems }) => {
+      await page.waitForSelector('#fault:not([hidden])', { timeout: 10000 });
+      const shown = await page.$eval('#fault', (e) => e.textContent);
+      check(shown.startsWith('The game could not be loaded: game.data did not arrive: the server ' +
+                             'answered 404'), `the page says "${shown}"`);
+      check(await page.$eval('#loading', (e) => e.hidden), 'the loading screen stays');
+      // The refused file itself is the one problem the page had (the browser tells it thrice).
+      check(problems.every((p) => /game\.data$|Failed to load resource: .* 404/.test(p)),
+            `the problems: ${problems}`);
+      problems.length = 0;
+    },
   },
 
   'new-build': async ({ page, server }) => {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/checkpoints.h"
+#include "level/event_log.h"
 #include "level/level_file.h"
 #include "level/sprite.h"
 #include "level/tile.h"
@@ -53,7 +54,12 @@ struct World {
   VisLog vislog;                     // the front tiles' vis changes of the last tick, for traces
   CheckedInCheckpoints checkpoints;  // the checkpoints reached since the level's load
   std::uint64_t layerswitches = 0;   // layers switched off or on since program start
+  EventLog events;                   // what the rules did in the last tick that can be heard
 };
+
+// Notes an event of the tick now running (the rules call it where they act).
+inline void AddEvent(World& world, const NotedEvent& event) { world.events.Add(world.tick, event); }
+inline void AddEvent(World& world, PassEvent what) { AddEvent(world, NotedEvent{.what = what}); }
 
 // A count that moves whenever a cell may show or block differently: a layer switched, a front
 // tile's vis changed. Bodies at rest are skipped while it stands still.

@@ -21,6 +21,7 @@ void AdvanceLayerTimers(World& world) {
     if (layer->backon >= kLayerBackOnTicks && layer->on == 0) {
       layer->on = 1;
       ++world.layerswitches;
+      AddEvent(world, {.what = PassEvent::kLayerOn, .layer = layer->id});
     }
   }
 }
@@ -38,6 +39,7 @@ void WaitForSpawn(World& world, int up, int left, int right) {
                                  row * geometry::kCellSize + 12, speed);
   world.player->action = kAirborne;
   world.gamestate = kPlaying;
+  AddEvent(world, PassEvent::kSpawn);
 }
 
 // Keeps the figure inside the follow box of the map area. The differences are taken in double,
@@ -59,6 +61,7 @@ void SteerFigure(World& world, TPlayer& f, int up, int down, int left, int right
     if (f.action == kWalking) {
       f.action = kAirborne;
       f.vy = kJumpVy;
+      AddEvent(world, PassEvent::kJump);
       if (f.touching[kTouchDown] != 0) {
         TSprite::Create(world, Trunc((f.x + 2.0f) - 12.0f * static_cast<float>(f.dir)),
                         Trunc(f.y - 7.0f), EffectKind(Role::kPuff, f.dir));
@@ -67,20 +70,24 @@ void SteerFigure(World& world, TPlayer& f, int up, int down, int left, int right
       f.vy = kJumpVy;
       f.action = kSpinJump;
       f.time = world.tick;
+      AddEvent(world, PassEvent::kSpinJump);
     } else if (f.action == kSlide && f.HasHeadRoom(world)) {
       f.vy = kJumpVy;
       f.action = kSpinJump;
       f.time = world.tick;
+      AddEvent(world, PassEvent::kSpinJump);
     }
   }
   if (down != 0) {
     if (f.action == kWalking) {
       f.action = kSlide;
       f.time = world.tick;
+      AddEvent(world, PassEvent::kSlide);
     } else if (f.action == kAirborne || f.action == kSpinJump) {
       f.action = kDrop;
       f.vx = 0.0f;
       f.vy = std::max(kDropMinVy, f.vy);
+      AddEvent(world, PassEvent::kDrop);
     }
   }
   if (left != 0 && f.action != kSlide) {

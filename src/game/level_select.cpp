@@ -30,7 +30,10 @@ void LevelSelect::BeforePass(World& world, int next, int previous) {
   } else {
     target = static_cast<std::int32_t>(std::max<std::int64_t>(wanted, 1));
   }
-  if (target != current) StartGameAtLevel(world, target);
+  if (target == current) return;
+  // A new game started at another level is a new game all the same.
+  if (world.gamestate == kNewGame) AddEvent(world, PassEvent::kNewGame);
+  StartGameAtLevel(world, target);
 }
 
 void LevelSelect::AfterPass(const World& world) {

@@ -39,6 +39,7 @@ void RunPass(World& world, const LevelStore& store, KeyInput& keys, Canvas& canv
              const CellImages& images, const std::function<void(const World&)>& before_update,
              bool draw) {
   if (world.gamestate == kNewGame) {
+    AddEvent(world, PassEvent::kNewGame);
     world.level = 0;
     world.lives = 10;
     world.coins = 0;

@@ -1,44 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a pass did that a player should hear: read from the world before and after the pass,
-// never written back. Sound hangs off this list; play does not.
-#include <array>
+// What a pass's events sound like: the rules note what they did in the world's event list
+// (level/event_log.h); this maps the list of one pass to the sounds it starts, each at most
+// once. Nothing here reads the rest of the world, and nothing is written back.
 #include <bitset>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
-#include "player/player.h"
+#include "level/event_log.h"
 #include "world.h"
 
 namespace wander {
 
-enum class PassEvent : std::uint8_t {
-  kSpawn,
-  kJump,
-  kSpinJump,
-  kDrop,
-  kSlide,
-  kLanding,
-  kWallBump,
-  kCoin,
-  kExtraLife,  // picked up, or 100 coins
-  kCheckpoint,
-  kLayerOff,
-  kLayerOn,
-  kDeath,
-  kLevelDone,
-  kGameOver,
-  kWon,
-  kNewGame,
-};
-inline constexpr std::size_t kPassEventCount = 17;
-
 // The event's name, which is also its sound's file name: "coin", "spin", "switch-off", ...
 std::string_view PassEventName(PassEvent event);
 
-// The events of one pass, each at most once: two coins in one pass are one coin sound.
+// The sounds of one pass, each at most once: two coins in one pass are one coin sound.
 class PassEvents {
  public:
   void Add(PassEvent event) { set_.set(static_cast<std::size_t>(event)); }
@@ -51,34 +30,14 @@ class PassEvents {
   std::bitset<kPassEventCount> set_;
 };
 
-// What the events are read against: the world as the pass began and as its update began.
-struct PassBefore {
-  std::int32_t pass_state = kWaiting;  // gamestate as the pass began, before any load
-  std::int32_t gamestate = kWaiting;   // the rest as the update began
-  std::int32_t coins = 0;
-  std::uint64_t spritesmade = 0;
-  std::size_t figures = 0;
-  std::shared_ptr<const TPlayer> figure;  // the controlled one, to read its state afterwards
-  std::int32_t action = kWalking;
-  std::vector<std::int32_t> layers_on;
-  std::vector<const TTile*> checkpoints_near;  // unreached checkpoints around the figure
-};
-
-// Fills a PassBefore at the two moments of a pass, and reads the events at its end. Keeps no
-// reference into the world but the controlled figure, which the world's figure list holds too.
-class PassWatch {
- public:
-  void PassStarts(const World& world);
-  // Right before Engine::Update, after any level load (RunPass's before_update).
-  void BeforeUpdate(const World& world);
-  PassEvents PassEnded(const World& world) const;
-
-  const PassBefore& before() const { return before_; }
-
- private:
-  PassBefore before_;
-};
-
-PassEvents ReadPassEvents(const PassBefore& before, const World& after);
+// The sounds of a pass's events. Of the figure's moves only the last is heard, and none that a
+// landing, a death or the exit ended within the pass. A layer switched off and back on within
+// the pass (or on and off again: a body lying on its switch presses it the moment it comes
+// back) is heard not at all.
+PassEvents HeardEvents(std::span<const NotedEvent> events);
+// The sounds of the pass that ran the world's tick `tick` (its tick as the pass began).
+inline PassEvents HeardEvents(const World& world, std::int32_t tick) {
+  return HeardEvents(world.events.Of(tick));
+}
 
 }  // namespace wander

@@ -85,25 +85,21 @@ const Canvas& PlayMode::Step(const PassInput& input, const BeforeUpdate& before,
       replay_ ? replay_->KeysOf(passes_)
               : KeyCounts{input.up,     input.down,       input.left,          input.right,
                           input.giveup, input.next_level, input.previous_level};
-  // The pass's events are read against the world as the pass began, before the level select.
-  const bool heard = sound_ != nullptr && sound_->heard();
-  if (heard) watch_.PassStarts(world_);
+  // The pass runs the world's tick as it stands now: its events are noted under it. The music
+  // follows the game's state from before the level select.
+  const std::int32_t tick = world_.tick;
+  const std::int32_t state_at_start = world_.gamestate;
   recording_.Pass(passes_, keys);
   select_->BeforePass(world_, keys.next_level, keys.previous_level);
   keys_.SetPass(keys);
-  std::function<void(const World&)> before_update;
-  if (heard || before) {
-    before_update = [&](const World& world) {
-      if (before) before(world);
-      if (heard) watch_.BeforeUpdate(world);
-    };
-  }
-  RunPass(world_, *levels_, keys_, *canvas_, images_, before_update, draw_);
+  RunPass(world_, *levels_, keys_, *canvas_, images_, before, draw_);
   select_->AfterPass(world_);
   progress_->AfterPass(world_);
   const std::int64_t pass = passes_++;
   if (after) after(pass, keys, world_, *canvas_);
-  if (heard) sound_->Play(watch_.PassEnded(world_), watch_.before().pass_state, world_);
+  if (sound_ != nullptr && sound_->heard()) {
+    sound_->Play(HeardEvents(world_, tick), state_at_start, world_);
+  }
   return *canvas_;
 }
 

@@ -72,7 +72,6 @@ class PlayMode : public Mode {
   std::unique_ptr<LevelSelect> select_;
   Recording recording_;
   ScriptedKeys keys_;
-  PassWatch watch_;
   AppSound* sound_ = nullptr;
   BeforeUpdate before_;
   AfterPass after_;

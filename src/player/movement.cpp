@@ -96,8 +96,10 @@ int TPlayer::Move(World& world) {
       if (action == kSlide) {
         vy = kJumpVy;
         action = kSpinJump;
+        AddEvent(world, PassEvent::kSpinJump);
       }
       WallBumpEffect(world, *this);
+      AddEvent(world, PassEvent::kWallBump);
     }
     if (dir == 1) {
       vx = kWalkSpeed;
@@ -112,6 +114,10 @@ int TPlayer::Move(World& world) {
   // Measured from where the tick began, not from the last sub-step.
   if ((action == kWalking || action == kSlide) && touching[kTouchDown] == 0 &&
       std::fabs(y - static_cast<float>(y0)) > kLeaveGroundDrop) {
+    // Walking off the ground rising, as after a slide's jump off a wall, is a jump.
+    if (action == kWalking && (vy < 0.0f || touching[kTouchUp] != 0)) {
+      AddEvent(world, PassEvent::kJump);
+    }
     action = kAirborne;
   }
 
@@ -131,6 +137,7 @@ int TPlayer::Move(World& world) {
       y = y - kPushUp;
     }
     LandingEffect(world, *this);
+    AddEvent(world, {.what = PassEvent::kLanding, .body = action == kDead});
   }
 
   if (action == kSlide) {

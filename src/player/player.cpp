@@ -35,6 +35,8 @@ int TPlayer::Die(World& world) {
   world.lives = WrapAdd(world.lives, -1);
   world.spawntime = WrapAdd(world.tick, tuning::kRespawnDelay);
   world.gamestate = world.lives > 0 ? kWaiting : kGameOver;
+  AddEvent(world, PassEvent::kDeath);
+  if (world.gamestate == kGameOver) AddEvent(world, PassEvent::kGameOver);
   return 0;
 }
 

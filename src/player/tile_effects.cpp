@@ -38,24 +38,29 @@ void ApplyPlayEffect(World& world, TPlayer& figure, const TouchedTile& met) {
       world.vislog.Set(tile, met.column, met.row, 0);
       TSprite::Create(world, x, y, kKindCoinTaken);
       world.coins = WrapAdd(world.coins, 1);
+      AddEvent(world, PassEvent::kCoin);
       if (world.coins == tuning::kCoinsForLife) {
         world.coins = 0;
         world.lives = WrapAdd(world.lives, 1);
+        AddEvent(world, PassEvent::kExtraLife);
       }
       break;
     case Role::kLife:
       world.vislog.Set(tile, met.column, met.row, 0);
       TSprite::Create(world, x, y, kKindLifeTaken);
       world.lives = WrapAdd(world.lives, 1);
+      AddEvent(world, PassEvent::kExtraLife);
       break;
     case Role::kCheckpoint:
       if (tile.vis == 0) break;  // already the active one
       Uncheckpoints(world.frontmap, world.checkpoints, world.vislog);
       CheckIn(tile, met.column, met.row, world.checkpoints, world.vislog);
+      AddEvent(world, PassEvent::kCheckpoint);
       break;
     case Role::kExit:
       world.gamestate = world.level == world.levelcount ? kWon : kLevelDone;
       figure.action = kFinished;
+      AddEvent(world, world.gamestate == kWon ? PassEvent::kWon : PassEvent::kLevelDone);
       break;
     case Role::kHazard:
       if (!Touches(figure, kind.side)) break;
@@ -75,6 +80,7 @@ void ApplySwitchEffect(World& world, const TPlayer& figure, const TTile& tile, T
   layer.on = 0;
   layer.backon = 0;
   ++world.layerswitches;
+  AddEvent(world, {.what = PassEvent::kLayerOff, .layer = layer.id});
 }
 
 }  // namespace

@@ -8,17 +8,13 @@ Usage: serve.py SITE
 """
 import gzip
 import http.server
+import json
 import os
 import sys
 
-TYPES = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript',
-    '.wasm': 'application/wasm',
-    '.data': 'application/octet-stream',
-    '.webmanifest': 'application/manifest+json',
-    '.png': 'image/png',
-}
+# The site's files' types (shared with the browser tests' server), and those worth compressing.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'site-types.json')) as f:
+    TYPES = json.load(f)
 COMPRESSED = {'.html', '.js', '.wasm', '.data', '.webmanifest'}
 
 

@@ -14,14 +14,9 @@ import zlib from 'node:zlib';
 const puppeteer = createRequire(path.resolve(process.env.WANDER_NODE_MODULES || '.', 'loader'))(
   'puppeteer-core');
 
-const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png',
-};
+// The site's files' types, as `make serve-web` sends them.
+const kTypes = JSON.parse(fs.readFileSync(
+  new URL('../../web/site-types.json', import.meta.url), 'utf8'));
 
 // Serves `site` on 127.0.0.1 at a free port, gzip-compressed where the browser accepts it, as
 // `make serve-web` does; game.js and game.data come from `game` if given. close() ends it, and

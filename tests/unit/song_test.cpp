@@ -2,10 +2,13 @@
 // Songs: what their text says in notes, the faults it is refused for, and how they render.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "error.h"
+#include "platform/files.h"
 #include "sound/song.h"
 #include "sound/song_render.h"
 
@@ -101,6 +104,27 @@ TEST(Song, AFaultySongNamesItsLineAndColumn) {
     }
   }
   EXPECT_THROW(ParseSong("tempo 20\nlead: c\n", "t.song"), Error);  // below 30
+}
+
+// The build checks every song with the tool: a faulty one fails it, naming the file and line.
+TEST(Song, TheToolRefusesAFaultySongNamingItsLine) {
+  const std::string base =
+      std::string(WANDER_BINARY_DIR) + "/song-test-" + std::to_string(::getpid());
+  {
+    std::FILE* f = std::fopen((base + ".song").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("tempo 120\ninstrument lead square\nlead: c4 c4 c4 | c4\n", f);
+    std::fclose(f);
+  }
+  const std::string tool = "'" + std::string(WANDER_BINARY_DIR) + "/bin/wander-sound' ";
+  const int status =
+      std::system((tool + "--check '" + base + ".song' 2>'" + base + ".err'").c_str());
+  EXPECT_NE(status, 0);
+  const std::vector<std::uint8_t> err = ReadFile(base + ".err");
+  EXPECT_NE(std::string(err.begin(), err.end()).find(".song:3:16: the bar line falls"),
+            std::string::npos);
+  std::remove((base + ".song").c_str());
+  std::remove((base + ".err").c_str());
 }
 
 int LargestStep(const std::vector<std::int16_t>& s) {

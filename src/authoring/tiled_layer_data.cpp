@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "authoring/tiled_json.h"
+#include "platform/files.h"
 
 namespace wander {
 namespace {
@@ -93,7 +94,8 @@ LayerData DecodeLayerData(const json& layer, std::size_t cells) {
       encoding != layer.end() && encoding->is_string() ? encoding->get<std::string>() : "";
   if (data->is_array()) return FromArray(*data, cells);
   if (!data->is_string()) return Fault("the layer data is neither an array nor text");
-  if (how != "base64") return Fault("the layer data's encoding \"" + how + "\" is not known");
+  if (how != "base64")
+    return Fault("the layer data's encoding \"" + ShortQuote(how) + "\" is not known");
 
   const auto compression = layer.find("compression");
   const std::string packed =
@@ -104,7 +106,7 @@ LayerData DecodeLayerData(const json& layer, std::size_t cells) {
         "zlib, gzip or no compression for the map's tile layer format");
   }
   if (!packed.empty() && packed != "zlib" && packed != "gzip") {
-    return Fault("the layer data's compression \"" + packed + "\" is not known");
+    return Fault("the layer data's compression \"" + ShortQuote(packed) + "\" is not known");
   }
   std::optional<std::vector<std::uint8_t>> bytes = Base64(data->get<std::string>());
   if (!bytes) return Fault("the layer data is not base64");

@@ -160,7 +160,8 @@ class MapReader {
   void CheckGrid(const json& map) const {
     const std::string orientation = Text(map, "orientation");
     if (orientation != "orthogonal") {
-      Fail("the map", "its orientation is \"" + orientation + "\"; wander maps are orthogonal");
+      Fail("the map",
+           "its orientation is \"" + ShortQuote(orientation) + "\"; wander maps are orthogonal");
     }
     const std::int64_t tile_width = Integer(map, "tilewidth", "the map");
     const std::int64_t tile_height = Integer(map, "tileheight", "the map");
@@ -294,10 +295,10 @@ class MapReader {
                                          : name == "front" ? &group.front
                                                            : nullptr;
       if (grid == nullptr) {
-        Fail(where, "it holds a layer \"" + name +
+        Fail(where, "it holds a layer \"" + ShortQuote(name) +
                         "\"; a group holds only the tile layers \"back\" and \"front\"");
       }
-      if (!grid->empty()) Fail(where, "it holds two layers \"" + name + "\"");
+      if (!grid->empty()) Fail(where, "it holds two layers \"" + ShortQuote(name) + "\"");
       *grid = TileLayer(child, where + "/" + name);
     }
     if (group.back.empty()) Fail(where, "it has no tile layer \"back\"");
@@ -313,7 +314,7 @@ class MapReader {
       const std::string name = layer.is_object() ? Text(layer, "name") : "";
       const auto number = GroupNumber(name);
       if (!layer.is_object() || Text(layer, "type") != "group" || !number) {
-        Fail("layer \"" + name + "\"",
+        Fail("layer \"" + ShortQuote(name) + "\"",
              "the map's top layers must be groups named \"layer 0\", \"layer 1\", ...");
       }
       for (const Group& other : groups) {
@@ -344,7 +345,8 @@ class MapReader {
     }
     if (owner == nullptr) Fail(where, "tile id " + std::to_string(gid) + " belongs to no tileset");
     if (!owner->ours)
-      Fail(where, "the tile comes from the tileset \"" + owner->name + "\", not from wander's");
+      Fail(where, "the tile comes from the tileset \"" + ShortQuote(owner->name) +
+                      "\", not from wander's");
     const std::uint32_t id = gid - owner->firstgid;
     if (id >= static_cast<std::uint32_t>(kKindCount)) {
       Fail(where,

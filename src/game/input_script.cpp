@@ -39,7 +39,7 @@ void InputScript::ParseHeading(std::string_view line, const Fail& fail) {
     ParseEnd(value, fail);
     return;
   }
-  if (!entries_.empty()) throw fail("\"" + std::string(line) + "\" belongs before the passes");
+  if (!entries_.empty()) throw fail("\"" + ShortQuote(line) + "\" belongs before the passes");
   if (word == "levels") {
     if (value.empty() || value.find_first_of(" \t") != std::string_view::npos) {
       throw fail("expected \"levels KEY\"");
@@ -48,16 +48,16 @@ void InputScript::ParseHeading(std::string_view line, const Fail& fail) {
     return;
   }
   if (word != "start" && word != "reach") {
-    throw fail("unknown line \"" + std::string(word) +
+    throw fail("unknown line \"" + ShortQuote(word) +
                "\": expected levels, start, reach, a pass or end");
   }
   std::int32_t number = 0;
   for (const char c : value) {
     if (c < '0' || c > '9' || number > 99999)
-      throw fail("expected \"" + std::string(word) + " N\", N a level number");
+      throw fail("expected \"" + ShortQuote(word) + " N\", N a level number");
     number = number * 10 + (c - '0');
   }
-  if (number < 1) throw fail("expected \"" + std::string(word) + " N\", N a level number");
+  if (number < 1) throw fail("expected \"" + ShortQuote(word) + " N\", N a level number");
   (word == "start" ? start_level_ : reach_) = number;
 }
 

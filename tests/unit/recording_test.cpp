@@ -133,6 +133,14 @@ TEST(InputScriptHeading, RefusesWhatItCannotFollow) {
   for (const char* text : bad) {
     EXPECT_THROW(InputScript::Parse(text, "rec.txt"), Error) << text;
   }
+  // A line of megabytes is quoted by a short head.
+  try {
+    InputScript::Parse(std::string(1 << 20, 'z') + " 1\n", "rec.txt");
+    ADD_FAILURE() << "read";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.message(), "unknown line \"" + std::string(40, 'z') +
+                               "...\": expected levels, start, reach, a pass or end");
+  }
   const InputScript script = InputScript::Parse("# made\nlevels k\nstart 3\nreach 4\n0 R\n", "r");
   EXPECT_EQ(script.start_level(), 3);
   EXPECT_EQ(script.reach(), 4);

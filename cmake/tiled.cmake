@@ -20,7 +20,15 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/tiled/wander.js ${WANDER_GAME_DIR}/tiled/wander.js
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/tiled/wander.js ${WANDER_TILESET}
   VERBATIM)
-add_custom_target(wander_tileset ALL DEPENDS ${WANDER_TILESET} ${WANDER_GAME_DIR}/tiled/wander.js)
+# And Tiled's project for the folder: the tileset and the extension, and F5 playing the open map.
+add_custom_command(
+  OUTPUT ${WANDER_GAME_DIR}/tiled/wander.tiled-project
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/tiled/wander.tiled-project
+          ${WANDER_GAME_DIR}/tiled/wander.tiled-project
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/tiled/wander.tiled-project ${WANDER_TILESET}
+  VERBATIM)
+add_custom_target(wander_tileset ALL DEPENDS ${WANDER_TILESET} ${WANDER_GAME_DIR}/tiled/wander.js
+                  ${WANDER_GAME_DIR}/tiled/wander.tiled-project)
 
 # The shipped maps in assets/levels use the copy of the tileset beside them.
 # `cmake --build BUILD --target tileset` brings it up to date after an art or kind change.

@@ -12,6 +12,17 @@ add_test(NAME tiled.every_layer_format_reads_alike
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level> -DFIXTURES=${tiled_fixtures}
                  -DWORK=${CMAKE_BINARY_DIR}/tiled_tests/formats -P ${tiled_scripts}/encodings.cmake)
 list(APPEND WANDER_TILED_TESTS tiled.bad_maps_are_refused tiled.every_layer_format_reads_alike)
+# Our Tiled projects, the source tree's and the game folder's: F5 plays the open map.
+foreach(project "source|${CMAKE_SOURCE_DIR}/assets/levels/wander.tiled-project"
+                "game|${WANDER_GAME_DIR}/tiled/wander.tiled-project")
+  string(REPLACE "|" ";" project "${project}")
+  list(GET project 0 name)
+  list(GET project 1 file)
+  add_test(NAME tiled.project_plays_the_map.${name}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tiled/project_test.sh ${file} $<TARGET_FILE:wander>
+                   ${CMAKE_SOURCE_DIR}/assets/levels/09-bump.tmj)
+  list(APPEND WANDER_TILED_TESTS tiled.project_plays_the_map.${name})
+endforeach()
 
 find_program(WANDER_TILED tiled)
 find_program(WANDER_TMXRASTERIZER tmxrasterizer)

@@ -32,7 +32,7 @@ list_files() {
 # Formats without comments, and documents: covered by path.
 exempt() {
   case "$1" in
-    *.png | *.gif | *.wav | *.dat | *.tmj | *.tsx | *.json | *.webmanifest | *.md) return 0 ;;
+    *.png | *.gif | *.wav | *.dat | *.tmj | *.tsx | *.tiled-project | *.json | *.webmanifest | *.md) return 0 ;;
     LICENSE | packaging/changelog | packaging/copyright | fuzz/corpus/*) return 0 ;;
   esac
   # Anything binary (a NUL byte or no text at all) has nowhere to put a comment either.

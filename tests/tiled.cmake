@@ -11,7 +11,13 @@ add_test(NAME tiled.bad_maps_are_refused
 add_test(NAME tiled.every_layer_format_reads_alike
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level> -DFIXTURES=${tiled_fixtures}
                  -DWORK=${CMAKE_BINARY_DIR}/tiled_tests/formats -P ${tiled_scripts}/encodings.cmake)
-list(APPEND WANDER_TILED_TESTS tiled.bad_maps_are_refused tiled.every_layer_format_reads_alike)
+add_test(NAME tiled.designers_layers_are_left_out
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:wander-level>
+                 -DMAP=${CMAKE_SOURCE_DIR}/assets/levels/10-caverns.tmj
+                 -DWORK=${CMAKE_BINARY_DIR}/tiled_tests/designers_layers
+                 -P ${tiled_scripts}/designers_layers.cmake)
+list(APPEND WANDER_TILED_TESTS tiled.bad_maps_are_refused tiled.every_layer_format_reads_alike
+     tiled.designers_layers_are_left_out)
 # Our Tiled projects, the source tree's and the game folder's: F5 plays the open map.
 foreach(project "source|${CMAKE_SOURCE_DIR}/assets/levels/wander.tiled-project"
                 "game|${WANDER_GAME_DIR}/tiled/wander.tiled-project")

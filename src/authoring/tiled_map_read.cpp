@@ -264,6 +264,14 @@ class MapReader {
     return static_cast<std::uint8_t>(value.get<std::int64_t>());
   }
 
+  // Object layers and image layers are the designer's own (notes, a reference picture): no part
+  // of the level, wherever they stand.
+  static bool IsDesignersOwn(const json& layer) {
+    const auto type = layer.find("type");
+    return type != layer.end() && type->is_string() &&
+           (*type == "objectgroup" || *type == "imagelayer");
+  }
+
   std::vector<std::uint32_t> TileLayer(const json& layer, const std::string& where) const {
     if (Text(layer, "type") != "tilelayer") Fail(where, "not a tile layer");
     for (const char* side : {"width", "height"}) {
@@ -290,6 +298,7 @@ class MapReader {
     if (children == layer.end() || !children->is_array()) Fail(where, "the group holds no layers");
     for (const json& child : *children) {
       if (!child.is_object()) Fail(where, "it holds something that is not a layer");
+      if (IsDesignersOwn(child)) continue;
       const std::string name = Text(child, "name");
       std::vector<std::uint32_t>* grid = name == "back"    ? &group.back
                                          : name == "front" ? &group.front
@@ -311,6 +320,7 @@ class MapReader {
     if (list == map.end() || !list->is_array()) Fail("the map", "it has no layers");
     std::vector<Group> groups;
     for (const json& layer : *list) {
+      if (layer.is_object() && IsDesignersOwn(layer)) continue;
       const std::string name = layer.is_object() ? Text(layer, "name") : "";
       const auto number = GroupNumber(name);
       if (!layer.is_object() || Text(layer, "type") != "group" || !number) {

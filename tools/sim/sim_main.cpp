@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(wander::sim::kUsage, stdout);
+    std::fputs(wander::sim::kReference, stdout);
     return 0;
   }
   return Run(options);

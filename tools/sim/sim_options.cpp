@@ -13,7 +13,7 @@ const char* const kUsage =
     "                  [--no-music]\n"
     "Runs the game's main-loop passes without a window, from program start, in the game\n"
     "folder DIR (default \".\"), pressing the keys of the input script.\n"
-    "  --input FILE   key script: lines of \"PASS KEYS\", KEYS of U D L R; # comments\n"
+    "  --input FILE   key script: lines of \"PASS KEYS\" (below); # comments\n"
     "  --passes N     passes to run (default: the last scripted pass + 1, at least 1)\n"
     "  --trace FILE   JSON Lines trace, one line a pass; - for standard output\n"
     "  --shot P:F     after pass P's frame, write the picture to the PNG file F (needs "
@@ -23,6 +23,37 @@ const char* const kUsage =
     "  --audio F      the run's sound as a WAV file, 20 ms a pass, the music beneath the\n"
     "                 effects (needs DIR/sounds/ and DIR/music/)\n"
     "  --no-music     the sound file without the music (needs no DIR/music/)\n";
+
+const char* const kReference =
+    "Key scripts (--input; wander --record writes them, wander-level verify plays them):\n"
+    "  one \"PASS KEYS\" a line. PASS is the pass's number, 0 the first (a pass is one tick, 20 "
+    "ms);\n"
+    "  \"+N KEYS\" is N passes after the line before (after pass 0 on the first line). Pass "
+    "numbers\n"
+    "  never go down; several lines for one pass add up. KEYS, one press each:\n"
+    "    U D L R   Up (jump, jump again in the air), Down (drop, slide), Left, Right\n"
+    "    X         give the figure up (Backspace), for a life\n"
+    "    > <       the level select's next and previous level (PageDown, PageUp)\n"
+    "  \"#\" starts a comment; blank lines are ignored. A recording begins with \"levels KEY\",\n"
+    "  \"start N\" and \"reach N\" and ends with \"end N\" (the passes the run played).\n"
+    "Trace (--trace), one JSON object a pass, after the pass's update:\n"
+    "  pass        the pass's number          keys        its presses of [U, D, L, R]\n"
+    "  tick        updates done since start   gamestate   0 waiting for a spawn, 1 playing,\n"
+    "                                                     2 level done, 3 game over, 4 won,\n"
+    "                                                     5 load next level, 6 new game\n"
+    "  level       levels loaded (1-based: the one in play)   levelcount  levels in the list\n"
+    "  lives coins spawntime (the earliest tick of the next spawn)\n"
+    "  scrollx scrolly  the map pixel at the view's top left (the picture's row 14)\n"
+    "  layers      [on, backon] of each layer, in the level's order\n"
+    "  player      the controlled figure's place in \"players\", or null\n"
+    "  players     each figure: action (-1 finished, 0 walking, 1 airborne, 2 spin jump, 3 drop,\n"
+    "              4 slide, 5 dying, 6 dead), dir (1 right, 0 left), x (its middle) and y (its "
+    "foot\n"
+    "              line) in map pixels from the map's top left corner, vx, vy in pixels a tick,\n"
+    "              time (the tick its action began), touching [left, right, up, down] (blocked in\n"
+    "              this pass's move)\n"
+    "  sprites     the effect sprites made in this pass: [x, y, kind, time]\n"
+    "  vis         the front tiles whose vis changed in this pass: [column, row, vis]\n";
 
 namespace {
 

@@ -26,6 +26,8 @@ struct Options {
 };
 
 extern const char* const kUsage;
+// What --help adds: the key script's letters and the trace's fields.
+extern const char* const kReference;
 
 // Throws std::invalid_argument with a sentence naming the faulty option.
 Options ParseOptions(int argc, char** argv);

@@ -58,3 +58,8 @@ set_tests_properties(level_tool.documented_example_without_a_jump_loses_the_figu
 set_tests_properties(level_tool.documented_example_is_won
                      level_tool.documented_example_without_a_jump_loses_the_figure
                      PROPERTIES LABELS level_tool TIMEOUT 60)
+add_test(NAME level_tool.key_script_reference_in_docs
+         COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:wander-sim>
+                 -DDOC=${CMAKE_SOURCE_DIR}/docs/key-scripts.md
+                 -P ${CMAKE_SOURCE_DIR}/tests/level_tool/reference_in_docs.cmake)
+set_tests_properties(level_tool.key_script_reference_in_docs PROPERTIES LABELS level_tool)

@@ -112,7 +112,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="13"/>
-   <property name="name" value="hazard-floor-1"/>
+   <property name="name" value="spike-up"/>
    <property name="side" value="floor"/>
   </properties>
  </tile>
@@ -120,7 +120,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="14"/>
-   <property name="name" value="hazard-floor-2"/>
+   <property name="name" value="spike-up-2"/>
    <property name="side" value="floor"/>
   </properties>
  </tile>
@@ -128,7 +128,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="15"/>
-   <property name="name" value="hazard-floor-3"/>
+   <property name="name" value="spike-up-3"/>
    <property name="side" value="floor"/>
   </properties>
  </tile>
@@ -136,7 +136,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="16"/>
-   <property name="name" value="hazard-floor-4"/>
+   <property name="name" value="spike-up-4"/>
    <property name="side" value="floor"/>
   </properties>
  </tile>
@@ -144,7 +144,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="17"/>
-   <property name="name" value="hazard-left-wall-1"/>
+   <property name="name" value="spike-right"/>
    <property name="side" value="left"/>
   </properties>
  </tile>
@@ -152,7 +152,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="18"/>
-   <property name="name" value="hazard-left-wall-2"/>
+   <property name="name" value="spike-right-2"/>
    <property name="side" value="left"/>
   </properties>
  </tile>
@@ -160,7 +160,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="19"/>
-   <property name="name" value="hazard-left-wall-3"/>
+   <property name="name" value="spike-right-3"/>
    <property name="side" value="left"/>
   </properties>
  </tile>
@@ -168,7 +168,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="20"/>
-   <property name="name" value="hazard-left-wall-4"/>
+   <property name="name" value="spike-right-4"/>
    <property name="side" value="left"/>
   </properties>
  </tile>
@@ -176,7 +176,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="21"/>
-   <property name="name" value="hazard-right-wall-1"/>
+   <property name="name" value="spike-left"/>
    <property name="side" value="right"/>
   </properties>
  </tile>
@@ -184,7 +184,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="22"/>
-   <property name="name" value="hazard-right-wall-2"/>
+   <property name="name" value="spike-left-2"/>
    <property name="side" value="right"/>
   </properties>
  </tile>
@@ -192,7 +192,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="23"/>
-   <property name="name" value="hazard-right-wall-3"/>
+   <property name="name" value="spike-left-3"/>
    <property name="side" value="right"/>
   </properties>
  </tile>
@@ -200,7 +200,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="24"/>
-   <property name="name" value="hazard-right-wall-4"/>
+   <property name="name" value="spike-left-4"/>
    <property name="side" value="right"/>
   </properties>
  </tile>
@@ -208,7 +208,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="25"/>
-   <property name="name" value="hazard-ceiling-1"/>
+   <property name="name" value="spike-down"/>
    <property name="side" value="ceiling"/>
   </properties>
  </tile>
@@ -216,7 +216,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="26"/>
-   <property name="name" value="hazard-ceiling-2"/>
+   <property name="name" value="spike-down-2"/>
    <property name="side" value="ceiling"/>
   </properties>
  </tile>
@@ -224,7 +224,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="27"/>
-   <property name="name" value="hazard-ceiling-3"/>
+   <property name="name" value="spike-down-3"/>
    <property name="side" value="ceiling"/>
   </properties>
  </tile>
@@ -232,7 +232,7 @@
   <properties>
    <property name="front-only" type="bool" value="true"/>
    <property name="kind" type="int" value="28"/>
-   <property name="name" value="hazard-ceiling-4"/>
+   <property name="name" value="spike-down-4"/>
    <property name="side" value="ceiling"/>
   </properties>
  </tile>

@@ -10,14 +10,19 @@ struct Alias {
   std::string_view name;
   std::string_view kind;  // the canonical name it stands for
 };
-// Short names for the first kind of a family: a spike points at the figure it kills.
-constexpr std::array<Alias, 7> kAliases = {{{"spike-up", "hazard-floor-1"},
-                                            {"spike-right", "hazard-left-wall-1"},
-                                            {"spike-left", "hazard-right-wall-1"},
-                                            {"spike-down", "hazard-ceiling-1"},
+// Other names a level may use: the first of a spike family by its number, and older names.
+constexpr std::array<Alias, 7> kAliases = {{{"spike-up", "spike-up-1"},
+                                            {"spike-right", "spike-right-1"},
+                                            {"spike-left", "spike-left-1"},
+                                            {"spike-down", "spike-down-1"},
                                             {"brick", "brick-fill"},
                                             {"deco-1", "air"},
                                             {"sign", "sign-down"}}};
+// The spike families' names before they were named by where a spike points: still read.
+constexpr std::array<Alias, 4> kOldFamilies = {{{"hazard-floor-", "spike-up-"},
+                                                {"hazard-left-wall-", "spike-right-"},
+                                                {"hazard-right-wall-", "spike-left-"},
+                                                {"hazard-ceiling-", "spike-down-"}}};
 
 // The art draws the solid scenery as four terrain families of fifteen pieces each, in this
 // order, so "stone-top" names the second piece of the stone family (docs/art.md).
@@ -93,6 +98,10 @@ std::string KindName(std::int32_t kind) {
     return std::string(kDecorations[static_cast<std::size_t>(kind - kKindAir)]);
   }
   if (k.name.empty()) return std::to_string(kind);
+  // A spike points at the figure it kills; the family's first needs no number.
+  if (k.role == Role::kHazard && k.number == 1) {
+    return std::string(k.name.substr(0, k.name.size() - 1));
+  }
   std::string name(k.name);
   if (k.number != 0) name += std::to_string(k.number);
   return name;
@@ -106,6 +115,11 @@ std::optional<std::int32_t> KindFromName(std::string_view name) {
   if (auto kind = CanonicalKind(name)) return kind;
   for (const Alias& alias : kAliases) {
     if (alias.name == name) return KindFromName(alias.kind);
+  }
+  for (const Alias& old : kOldFamilies) {
+    if (name.starts_with(old.name)) {
+      return CanonicalKind(std::string(old.kind) + std::string(name.substr(old.name.size())));
+    }
   }
   for (std::size_t f = 0; f < kFamilies.size(); ++f) {
     const std::string_view family = kFamilies[f];

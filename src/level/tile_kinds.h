@@ -91,10 +91,10 @@ inline constexpr Run kRuns[] = {
   {11,  11,  140, 0, 2, kPlayOnce, kLifeTaken,  Side::kNone,    false, kHidden,   kSame,     "life-sparkle",      0},
   {12,  12,  142, 0, 1, kStatic,   kCheckpoint, Side::kNone,    false, kHidden,   kNextCell, "checkpoint",        0},
   // Hazards, named after the side of the figure they kill from.
-  {13,  16,  144, 1, 1, kStatic,   kHazard,     Side::kFloor,   false, kHidden,   kSame,     "hazard-floor-",     1},
-  {17,  20,  148, 1, 1, kStatic,   kHazard,     Side::kLeft,    false, kHidden,   kSame,     "hazard-left-wall-", 1},
-  {21,  24,  152, 1, 1, kStatic,   kHazard,     Side::kRight,   false, kHidden,   kSame,     "hazard-right-wall-", 1},
-  {25,  28,  156, 1, 1, kStatic,   kHazard,     Side::kCeiling, false, kHidden,   kSame,     "hazard-ceiling-",   1},
+  {13,  16,  144, 1, 1, kStatic,   kHazard,     Side::kFloor,   false, kHidden,   kSame,     "spike-up-",         1},
+  {17,  20,  148, 1, 1, kStatic,   kHazard,     Side::kLeft,    false, kHidden,   kSame,     "spike-right-",      1},
+  {21,  24,  152, 1, 1, kStatic,   kHazard,     Side::kRight,   false, kHidden,   kSame,     "spike-left-",       1},
+  {25,  28,  156, 1, 1, kStatic,   kHazard,     Side::kCeiling, false, kHidden,   kSame,     "spike-down-",       1},
   // Switches and layer blocks draw the next cell while their layer is off, and only they do.
   {29,  29,  160, 0, 1, kStatic,   kSwitch,     Side::kFloor,   false, kNextCell, kSame,     "switch-floor",      0},
   {30,  30,  162, 0, 1, kStatic,   kSwitch,     Side::kLeft,    false, kNextCell, kSame,     "switch-left-wall",  0},
@@ -196,11 +196,12 @@ constexpr bool SomeKindDraws(std::int32_t cell) {
   return false;
 }
 
-// The canonical name of a kind 0..255: "coin", "hazard-floor-2", a terrain piece such as
-// "grass-bottom" (also "solid-8"), a decoration such as "vine" (also "deco-8"), or its number for
-// 115..255.
+// The canonical name of a kind 0..255: "coin", "spike-up" (the first of its family), "spike-up-2",
+// a terrain piece such as "grass-bottom" (also "solid-8"), a decoration such as "vine" (also
+// "deco-8"), or its number for 115..255.
 std::string KindName(std::int32_t kind);
-// The kind of a name or of a decimal number 0..255 (aliases such as "spike-up" included).
+// The kind of a name or of a decimal number 0..255 (older names such as "hazard-floor-1" and
+// "spike-up-1" included).
 std::optional<std::int32_t> KindFromName(std::string_view name);
 
 // The terrain families of the solid scenery (grass, stone, brick, metal: docs/art.md), each of

@@ -55,7 +55,7 @@ if(NOT named EQUAL 256)
   message(FATAL_ERROR "${named} kinds are named, not 256")
 endif()
 foreach(expected "0=spawn:spawn" "1=exit:exit" "8=coin:pickup" "12=checkpoint:checkpoint"
-                 "13=hazard-floor-1:hazard" "29=switch-floor:switch" "34=layer-block-1:layer-block"
+                 "13=spike-up:hazard" "29=switch-floor:switch" "34=layer-block-1:layer-block"
                  "39=grass-top-left:solid" "99=air:air" "114=backdrop-rock:decoration" "200=200:unused")
   if(NOT expected IN_LIST names)
     message(FATAL_ERROR "the tileset has no tile ${expected}")

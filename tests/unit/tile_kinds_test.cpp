@@ -77,7 +77,10 @@ TEST(TileKinds, EveryKindsNameReadsBackAsTheKind) {
     EXPECT_EQ(KindFromName(KindName(kind)), kind) << KindName(kind);
   }
   const std::pair<std::int32_t, const char*> names[] = {{0, "spawn"},
-                                                        {13, "hazard-floor-1"},
+                                                        {13, "spike-up"},
+                                                        {14, "spike-up-2"},
+                                                        {17, "spike-right"},
+                                                        {28, "spike-down-4"},
                                                         {38, "layer-block-5"},
                                                         {39, "grass-top-left"},
                                                         {66, "stone-inner-bottom-right"},
@@ -92,8 +95,13 @@ TEST(TileKinds, EveryKindsNameReadsBackAsTheKind) {
   // The numbered names still read, as older level texts use them.
   EXPECT_EQ(KindFromName("solid-28"), 66);
   EXPECT_EQ(KindFromName("deco-8"), 106);
-  for (const char* bad : {"solid-0", "solid-61", "solid-07", "hazard-floor-5", "deco-17",
-                          "layer-block-", "spawn-1", "coin2"}) {
+  // So do the spikes' names from before they were named by where they point.
+  EXPECT_EQ(KindFromName("hazard-floor-1"), 13);
+  EXPECT_EQ(KindFromName("spike-up-1"), 13);
+  EXPECT_EQ(KindFromName("hazard-right-wall-2"), 22);
+  EXPECT_EQ(KindFromName("hazard-ceiling-4"), 28);
+  for (const char* bad : {"solid-0", "solid-61", "solid-07", "hazard-floor-5", "spike-up-5",
+                          "deco-17", "layer-block-", "spawn-1", "coin2"}) {
     EXPECT_EQ(KindFromName(bad), std::nullopt) << bad;
   }
 }

@@ -25,7 +25,7 @@ const char* const kUsage =
     "  --no-music     the sound file without the music (needs no DIR/music/)\n";
 
 const char* const kReference =
-    "Key scripts (--input; wander --record writes them, wander-level verify plays them):\n"
+    "Key scripts (--input; the game records them, wander-level verify plays them):\n"
     "  one \"PASS KEYS\" a line. PASS is the pass's number, 0 the first (a pass is one tick, 20 "
     "ms);\n"
     "  \"+N KEYS\" is N passes after the line before (after pass 0 on the first line). Pass "

@@ -16,19 +16,22 @@ void Centred(Canvas& canvas, const std::string& text, float y) {
 
 }  // namespace
 
-void DrawPaused(Canvas& canvas, std::string_view go_on, std::string_view quit) {
-  // Two fifths of the light, so the white text stands out over any scene.
+void Dim(Canvas& canvas) {
   std::uint8_t* px = canvas.pixels();
   for (std::size_t i = 0; i < static_cast<std::size_t>(Canvas::kWidth) * Canvas::kHeight; ++i) {
     for (int c = 0; c < 3; ++c) {
       px[i * 4 + c] = static_cast<std::uint8_t>(px[i * 4 + c] * 2 / 5);
     }
   }
+}
+
+void DrawPaused(Canvas& canvas, std::string_view go_on, std::string_view quit) {
+  Dim(canvas);
   canvas.SetDrawOrigin(0.0f, 0.0f);
   canvas.SetDrawColor(255, 255, 255);
   Centred(canvas, "PAUSED", 52.0f);
   Centred(canvas, "press " + std::string(go_on) + " to go on", 76.0f);
-  Centred(canvas, "hold " + std::string(quit) + " to quit", 92.0f);
+  Centred(canvas, std::string(quit) + " quits", 92.0f);
 }
 
 std::string PromptKeyName(std::string_view key) {

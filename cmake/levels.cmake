@@ -41,9 +41,27 @@ if(EXISTS ${WANDER_LEVELS_DIR}/pack.ini)
   list(APPEND WANDER_LEVEL_FILES ${WANDER_PACK_INI})
 endif()
 
+# Each level's shipped solution, for the title's attract mode: solutions/NN-name.solution. A
+# level without one is shown behind the title by none.
+foreach(source ${WANDER_LEVEL_SOLUTIONS})
+  if(NOT EXISTS ${source})
+    continue()
+  endif()
+  get_filename_component(name ${source} NAME)
+  set(output ${WANDER_GAME_DIR}/solutions/${name})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
+    DEPENDS ${source}
+    COMMENT "Copying the solution ${name}"
+    VERBATIM)
+  list(APPEND WANDER_LEVEL_FILES ${output})
+endforeach()
+
 # A level renamed or removed in the sources must not linger in the game's level list.
 add_custom_target(wander_levels ALL
-  COMMAND ${CMAKE_COMMAND} -DMAPS_DIR=${WANDER_GAME_DIR}/maps "-DKEEP=${WANDER_LEVEL_FILES}"
+  COMMAND ${CMAKE_COMMAND} -DMAPS_DIR=${WANDER_GAME_DIR}/maps
+          -DSOLUTIONS_DIR=${WANDER_GAME_DIR}/solutions "-DKEEP=${WANDER_LEVEL_FILES}"
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/prune_levels.cmake
   DEPENDS ${WANDER_LEVEL_FILES}
   COMMENT "Game levels up to date"

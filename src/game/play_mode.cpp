@@ -91,6 +91,7 @@ const Canvas& PlayMode::Step(const PassInput& input, const BeforeUpdate& before,
   const std::int32_t state_at_start = world_.gamestate;
   recording_.Pass(passes_, keys);
   select_->BeforePass(world_, keys.next_level, keys.previous_level);
+  progress_->BeforePass(world_);
   keys_.SetPass(keys);
   RunPass(world_, *levels_, keys_, *canvas_, images_, before, draw_);
   select_->AfterPass(world_);

@@ -14,6 +14,9 @@ namespace wander {
 namespace {
 
 constexpr const char* kSection = "furthest_level_done";
+constexpr const char* kRecordsSection = "level_records";
+
+enum class Section { kNone, kFurthest, kRecords };
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
@@ -85,16 +88,26 @@ namespace {
 struct SeenEntry {
   std::size_t begin = 0;  // the line's bytes in the text, without its "\n"
   std::size_t end = 0;
-  bool in_section = false;  // the section's heading or a line under it
-  std::string key;          // a good entry's level-list key; empty for any other line
+  Section section = Section::kNone;  // of the heading, or the section the line is under
+  std::string key;  // a good entry's name ("KEY", or "KEY LEVEL" of a record); else empty
   std::size_t value_begin = 0;
   std::size_t value_end = 0;
 };
 
+// A record's name: "KEY LEVEL", the level-list key and the level's number.
+std::optional<std::pair<std::string, std::int32_t>> RecordName(std::string_view name) {
+  const std::size_t space = name.find(' ');
+  if (space == std::string_view::npos) return {};
+  const std::string_view key = name.substr(0, space);
+  const std::int32_t level = LevelNumber(Trim(name.substr(space + 1)));
+  if (!IsKey(key) || level == 0) return {};
+  return std::make_pair(std::string(key), level);
+}
+
 std::vector<SeenEntry> ScanProgress(const std::string& text, const std::string& file,
                                     const ProgressWarning& warn, Progress& progress) {
   std::vector<SeenEntry> lines;
-  bool in_section = false;
+  Section section = Section::kNone;
   // An editor's byte order mark is no part of the first line.
   const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   const std::string_view body = std::string_view(text).substr(bom);
@@ -108,7 +121,7 @@ std::vector<SeenEntry> ScanProgress(const std::string& text, const std::string& 
       if (warn) warn(file + ":" + std::to_string(numbered.number) + ": " + why + "; line skipped");
     };
     auto keep = [&] {
-      seen.in_section = in_section;
+      seen.section = section;
       lines.push_back(seen);
     };
     if (line.empty() || line[0] == '#' || line[0] == ';') {
@@ -118,28 +131,47 @@ std::vector<SeenEntry> ScanProgress(const std::string& text, const std::string& 
     if (line[0] == '[') {
       if (line.back() != ']') {
         skip("a section name ends with ']'");
-        in_section = false;
+        section = Section::kNone;
         keep();
         continue;
       }
-      in_section = line == std::string("[") + kSection + "]";
-      if (!in_section) skip("unknown section " + ShortQuote(line));
+      section = line == std::string("[") + kSection + "]"          ? Section::kFurthest
+                : line == std::string("[") + kRecordsSection + "]" ? Section::kRecords
+                                                                   : Section::kNone;
+      if (section == Section::kNone) skip("unknown section " + ShortQuote(line));
       keep();
       continue;
     }
-    if (!in_section) {
-      skip(std::string("outside the [") + kSection + "] section");
+    if (section == Section::kNone) {
+      skip(std::string("outside the [") + kSection + "] and [" + kRecordsSection + "] sections");
       keep();
       continue;
     }
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      skip("expected \"KEY = LEVEL\"");
+      skip(section == Section::kFurthest ? "expected \"KEY = LEVEL\""
+                                         : "expected \"KEY LEVEL = C coins, P passes\"");
       keep();
       continue;
     }
     const std::string_view key = Trim(line.substr(0, eq));
     const std::string_view value = Trim(line.substr(eq + 1));
+    if (section == Section::kRecords) {
+      const auto name = RecordName(key);
+      const auto record = ParseRecordText(value);
+      if (!name) {
+        skip("a record is named by a level-list key of 16 hex digits and a level from 1 to 9999");
+      } else if (!record) {
+        skip("a record is \"C coins, P passes\", whole numbers, P at least 1");
+      } else {
+        progress.records[name->first][name->second] = *record;
+        seen.key = name->first + " " + std::to_string(name->second);
+        seen.value_begin = static_cast<std::size_t>(value.data() - text.data());
+        seen.value_end = seen.value_begin + value.size();
+      }
+      keep();
+      continue;
+    }
     if (!IsKey(key)) {
       skip("a level-list key is 16 hex digits");
       keep();
@@ -160,6 +192,44 @@ std::vector<SeenEntry> ScanProgress(const std::string& text, const std::string& 
   return lines;
 }
 
+// The text with the entry `name` of a section set to `value`: the entry that counts now (its
+// last good line) gets the new value in place, else a line is added at the end of the section
+// (or the section at the end). Every other line stays as it is.
+std::string UpdateEntry(const std::string& text, Section section, const std::string& name,
+                        const std::string& value) {
+  Progress ignored;
+  const std::vector<SeenEntry> lines = ScanProgress(text, "", nullptr, ignored);
+  const std::string entry = name + " = " + value;
+  const std::string newline = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (lines[i].section != section || lines[i].key != name) continue;
+    return text.substr(0, lines[i].value_begin) + value + text.substr(lines[i].value_end);
+  }
+  // Else a new line after the section's last line that is neither blank nor a comment.
+  std::optional<std::size_t> after;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line =
+        Trim(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin));
+    if (lines[i].section == section && !line.empty() && line[0] != '#' && line[0] != ';') {
+      after = i;
+    }
+  }
+  std::string out = text;
+  if (!out.empty() && out.back() != '\n') out += newline;
+  if (!after) {
+    const char* heading = section == Section::kFurthest ? kSection : kRecordsSection;
+    return out + "[" + heading + "]" + newline + entry + newline;
+  }
+  const std::size_t end = text.find('\n', lines[*after].end);
+  if (end == std::string::npos) return out + entry + newline;
+  return text.substr(0, end + 1) + entry + newline + text.substr(end + 1);
+}
+
+bool BlankText(const std::string& text) {
+  const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  return text.find_first_not_of(" \t\r\n", bom) == std::string::npos;
+}
+
 }  // namespace
 
 Progress ParseProgress(const std::string& text, const std::string& file,
@@ -176,40 +246,44 @@ std::string PrintProgress(const Progress& progress) {
   for (const auto& [key, level] : progress.furthest) {
     text += key + " = " + std::to_string(level) + "\n";
   }
+  if (progress.records.empty()) return text;
+  text += "# the records per level: the most coins and the fewest passes to the exit\n[";
+  text += kRecordsSection;
+  text += "]\n";
+  for (const auto& [key, levels] : progress.records) {
+    for (const auto& [level, record] : levels) {
+      text += key + " " + std::to_string(level) + " = " + RecordText(record) + "\n";
+    }
+  }
   return text;
 }
 
 std::string UpdateProgressText(const std::string& text, const std::string& key,
                                std::int32_t level) {
-  const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  if (text.find_first_not_of(" \t\r\n", bom) == std::string::npos) {
+  if (BlankText(text)) {
     Progress progress;
     progress.furthest[key] = level;
     return PrintProgress(progress);
   }
-  Progress ignored;
-  const std::vector<SeenEntry> lines = ScanProgress(text, "", nullptr, ignored);
-  const std::string entry = key + " = " + std::to_string(level);
-  const std::string newline = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-  // The line that counts now is the folder's last good one: its number alone changes.
-  for (std::size_t i = lines.size(); i-- > 0;) {
-    if (lines[i].key != key) continue;
-    return text.substr(0, lines[i].value_begin) + std::to_string(level) +
-           text.substr(lines[i].value_end);
+  return UpdateEntry(text, Section::kFurthest, key, std::to_string(level));
+}
+
+std::string UpdateRecordText(const std::string& text, const std::string& key, std::int32_t level,
+                             const LevelRecord& record) {
+  if (BlankText(text)) {
+    Progress progress;
+    progress.records[key][level] = record;
+    return PrintProgress(progress);
   }
-  // Else a new line after the section's last line that is neither blank nor a comment.
-  std::optional<std::size_t> after;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line =
-        Trim(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin));
-    if (lines[i].in_section && !line.empty() && line[0] != '#' && line[0] != ';') after = i;
-  }
-  std::string out = text;
-  if (!out.empty() && out.back() != '\n') out += newline;
-  if (!after) return out + "[" + kSection + "]" + newline + entry + newline;
-  const std::size_t end = text.find('\n', lines[*after].end);
-  if (end == std::string::npos) return out + entry + newline;
-  return text.substr(0, end + 1) + entry + newline + text.substr(end + 1);
+  return UpdateEntry(text, Section::kRecords, key + " " + std::to_string(level),
+                     RecordText(record));
+}
+
+LevelRecord Progress::RecordOf(const std::string& key, std::int32_t level) const {
+  const auto folder = records.find(key);
+  if (folder == records.end()) return {};
+  const auto it = folder->second.find(level);
+  return it != folder->second.end() ? it->second : LevelRecord{};
 }
 
 std::string ProgressPath(bool no_config, const std::function<std::string(const char*)>& env) {
@@ -249,6 +323,26 @@ bool SaveProgress(KeyValueStore& store, const std::string& key, std::int32_t lev
   return further;
 }
 
+bool SaveRecord(KeyValueStore& store, const std::string& key, std::int32_t level,
+                const LevelRecord& run, const ProgressWarning& warn) {
+  if (!store.Keeps(kProgressKey)) return false;
+  bool beaten = false;
+  try {
+    store.Change(kProgressKey, [&](const std::optional<std::string>& text) {
+      const std::string now = text.value_or("");
+      LevelRecord record =
+          ParseProgress(now, store.NameOf(kProgressKey), nullptr).RecordOf(key, level);
+      if (!Beat(record, run)) return std::optional<std::string>();
+      beaten = true;
+      return std::optional<std::string>(UpdateRecordText(now, key, level, record));
+    });
+  } catch (const Error& e) {
+    warn(std::string(e.what()) + "; the record is not saved");
+    return false;
+  }
+  return beaten;
+}
+
 Progress LoadProgress(const std::string& path, const ProgressWarning& warn) {
   FileStore store = PlayerFiles("", path);
   return LoadProgress(store, warn);
@@ -273,7 +367,17 @@ ProgressKeeper::ProgressKeeper(const std::string& path, std::string key, Progres
   progress_ = LoadProgress(*store_, warn_);
 }
 
+std::map<std::int32_t, LevelRecord> ProgressKeeper::records() const {
+  const auto it = progress_.records.find(key_);
+  return it != progress_.records.end() ? it->second : std::map<std::int32_t, LevelRecord>{};
+}
+
 void ProgressKeeper::AfterPass(const World& world) {
+  if (const auto finished = run_.AfterPass(world)) {
+    const auto& [level, run] = *finished;
+    if (store_ != nullptr) SaveRecord(*store_, key_, level, run, warn_);
+    Beat(progress_.records[key_][level], run);
+  }
   // world.level is the loaded level's number; the exit turns the state to done or won.
   if (world.gamestate != kLevelDone && world.gamestate != kWon) return;
   if (world.level <= furthest()) return;

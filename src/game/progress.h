@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What a player has reached, kept between runs: per game folder, the furthest level whose exit a
-// figure reached. A folder is known by its level list (names and contents), so a changed level
-// pack starts fresh. The file is an INI text:
+// figure reached, and the records of each level (game/records.h). A folder is known by its level
+// list (names and contents), so a changed level pack starts fresh. The file is an INI text:
 //
 //   [furthest_level_done]
 //   <level-list key> = N
+//   [level_records]
+//   <level-list key> <level> = C coins, P passes
 //
+// A file without records (as earlier games wrote it) reads as it always did.
 // Lines starting with # or ; are comments; a byte order mark is skipped. A missing file means
 // nothing reached; a bad line is skipped with one warning naming the file and the line. The
 // game changes only its own folder's line: every other line stays as it is.
@@ -16,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "game/records.h"
 #include "level/level_store.h"
 #include "platform/platform.h"
 #include "world.h"
@@ -28,7 +32,10 @@ std::string LevelListKey(const World& world, const LevelStore& store);
 
 struct Progress {
   std::map<std::string, std::int32_t> furthest;  // level-list key -> furthest level done
+  // level-list key -> level -> its record
+  std::map<std::string, std::map<std::int32_t, LevelRecord>> records;
   std::int32_t FurthestOf(const std::string& key) const;
+  LevelRecord RecordOf(const std::string& key, std::int32_t level) const;
   bool operator==(const Progress&) const = default;
 };
 
@@ -43,6 +50,9 @@ std::string PrintProgress(const Progress& progress);
 // section (or the section at the end). Every other line stays as it is. An empty text becomes
 // the text of that one entry.
 std::string UpdateProgressText(const std::string& text, const std::string& key, std::int32_t level);
+// The same for the record of `key`'s level `level`, set to `record`.
+std::string UpdateRecordText(const std::string& text, const std::string& key, std::int32_t level,
+                             const LevelRecord& record);
 
 // $XDG_DATA_HOME/wander/progress.ini, else $HOME/.local/share/wander/progress.ini. Empty when
 // there is to be no file: `no_config`, WANDER_NO_CONFIG=1, or no home to put it in.
@@ -63,9 +73,13 @@ bool SaveProgress(const std::string& path, const std::string& key, std::int32_t 
 Progress LoadProgress(KeyValueStore& store, const ProgressWarning& warn);
 bool SaveProgress(KeyValueStore& store, const std::string& key, std::int32_t level,
                   const ProgressWarning& warn);
+// Folds a finished run of `key`'s level `level` into its record in the store, written only when
+// the run beat it (read again at the moment of writing). Whether it was written.
+bool SaveRecord(KeyValueStore& store, const std::string& key, std::int32_t level,
+                const LevelRecord& run, const ProgressWarning& warn);
 
 // Keeps one game folder's progress up to date as the passes run: when a level is done further
-// than ever before, the file is written at once.
+// than ever before, or better than its record, the file is written at once.
 class ProgressKeeper {
  public:
   // Keeps it in `store` (under kProgressKey); without a store, for this run only.
@@ -74,6 +88,10 @@ class ProgressKeeper {
   ProgressKeeper(const std::string& path, std::string key, ProgressWarning warn);
   // The furthest level done in this game folder so far.
   std::int32_t furthest() const { return progress_.FurthestOf(key_); }
+  // The records of this game folder's levels so far, by level number.
+  std::map<std::int32_t, LevelRecord> records() const;
+  // Before each pass: a level's run starts with its load.
+  void BeforePass(const World& world) { run_.BeforePass(world); }
   // After each pass: a level whose exit was just reached counts.
   void AfterPass(const World& world);
 
@@ -83,6 +101,7 @@ class ProgressKeeper {
   std::string key_;
   ProgressWarning warn_;
   Progress progress_;
+  LevelRun run_;
 };
 
 }  // namespace wander

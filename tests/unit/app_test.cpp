@@ -78,9 +78,12 @@ TEST(App, KeepsWhatThePlayerReachedAndChoseAcrossRuns) {
       Press(app, platform, {.right = 1});
     }
     ASSERT_EQ(app.world().gamestate, kLevelDone);
-    Progress done_two;
-    done_two.furthest[key] = 2;
-    EXPECT_EQ(platform.memory().Read(kProgressKey), PrintProgress(done_two));
+    // The furthest level done and the level's first record, beside the earlier line.
+    const Progress saved =
+        ParseProgress(platform.memory().Read(kProgressKey).value_or(""), "progress", nullptr);
+    EXPECT_EQ(saved.FurthestOf(key), 2);
+    EXPECT_TRUE(saved.RecordOf(key, 2).finished());
+    EXPECT_FALSE(saved.RecordOf(key, 1).finished());
     platform.SetInput({.quit_held = true});
     EXPECT_FALSE(app.Pass());
     app.Finish();

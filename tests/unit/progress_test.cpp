@@ -11,6 +11,7 @@
 #include "authoring/memory_store.h"
 #include "game/pass.h"
 #include "game/progress.h"
+#include "platform/file_store.h"
 #include "platform/files.h"
 
 namespace wander {
@@ -74,6 +75,36 @@ TEST(ProgressFile, AFoldersLevelChangesInPlaceAndEveryOtherLineStays) {
     EXPECT_EQ(updated, c.expected) << c.text;
     EXPECT_EQ(ParseProgress(updated, "f", nullptr).FurthestOf(kA), 5) << c.text;
   }
+}
+
+TEST(ProgressFile, RecordsStandBesideTheFurthestLevelAndChangeOnlyWhenBeaten) {
+  const std::string today = std::string("[furthest_level_done]\n") + kA + " = 2\n";
+  std::vector<std::string> warnings;
+  const auto warn = [&](const std::string& w) { warnings.push_back(w); };
+  // Today's file reads as it did; records and bad record lines beside it.
+  const Progress read = ParseProgress(
+      today + "[level_records]\n" + kA + " 1 = 4 coins, 900 passes\n" + kA +
+          " 0 = 4 coins, 900 passes\n" + kA + " 2 = 4 coins, 0 passes\n" + kA + " 3\n",
+      "progress.ini", warn);
+  EXPECT_EQ(read.FurthestOf(kA), 2);
+  EXPECT_EQ(read.RecordOf(kA, 1), (LevelRecord{4, 900}));
+  EXPECT_FALSE(read.RecordOf(kA, 2).finished());
+  EXPECT_EQ(warnings.size(), 3u);
+  Progress printed;
+  printed.furthest[kA] = 2;
+  printed.records[kA][1] = {4, 900};
+  printed.records[kB][7] = {0, 12};
+  EXPECT_EQ(ParseProgress(PrintProgress(printed), "f", [](const std::string& w) { FAIL() << w; }),
+            printed);
+
+  MemoryKeyValueStore store;
+  store.Write(kProgressKey, today);
+  EXPECT_TRUE(SaveRecord(store, kA, 1, {4, 900}, warn));
+  EXPECT_FALSE(SaveRecord(store, kA, 1, {3, 950}, warn));  // worse in both: not written
+  EXPECT_TRUE(SaveRecord(store, kA, 1, {2, 800}, warn));   // faster: the time changes
+  EXPECT_EQ(store.Read(kProgressKey),
+            today + "[level_records]\n" + kA + " 1 = 4 coins, 800 passes\n");
+  EXPECT_EQ(warnings.size(), 3u);
 }
 
 TEST(ProgressFile, PathFollowsTheDataHome) {

@@ -5,6 +5,7 @@
 
 #include "error.h"
 #include "render/notice_picture.h"
+#include "level/level_pack.h"
 #include "render/pause_picture.h"
 
 namespace wander {
@@ -40,7 +41,30 @@ App::App(Platform& platform, AppSetup setup)
   if (setup.scale) settings_.scale = *setup.scale;
   if (setup.fullscreen) settings_.fullscreen = true;
   if (setup.mute) settings_.mute = true;
+  // The picture is read once: play, the attract mode and the menus all draw with it.
+  if (setup.images) {
+    images_ = setup.images();
+    setup.images = [cells = images_] { return cells; };
+  }
+  const bool title = setup.title && settings_.title && !setup.replay;
+  const std::shared_ptr<const LevelStore> levels = setup.levels;
   play_ = std::make_unique<PlayMode>(setup, platform_.store());
+  try {
+    for (const PackLevel& level : ReadPack(*levels).levels) level_names_.push_back(level.name);
+  } catch (const Error&) {
+    // The shells have told of a bad pack.ini; the names come from the files then.
+    level_names_.clear();
+    for (const std::string& stored : play_->world().maps) {
+      level_names_.push_back(LevelNameFromFile(stored.substr(stored.find('\\') + 1)));
+    }
+  }
+  if (title) {
+    FrontFacts facts;
+    facts.level_names = level_names_;
+    facts.page = setup.page;
+    front_ = std::make_unique<FrontDoor>(facts, settings_);
+    attract_ = std::make_unique<Attract>(levels, images_, warn_);
+  }
   pause_ = std::make_unique<PauseMode>(PromptKey(settings_, Control::Pause, "P"),
                                        PromptKey(settings_, Control::Quit, "ESC"));
   current_ = play_.get();
@@ -52,6 +76,7 @@ App::App(Platform& platform, AppSetup setup)
   play_->set_sound(sound_.get());
   reload_ = std::move(setup.reload);
   if (reload_ && !setup.watch_file.empty()) platform_.WatchFile(setup.watch_file);
+  if (front_) OpenFront(false);
 }
 
 void App::ReloadLevel() {
@@ -72,16 +97,43 @@ bool App::Pass() {
   if (play_->ReplayOver()) return false;
   pass_log_.PassStarts();
   PassInput input = platform_.TakeInput();
-  // Escape is read as held; the close box only while Escape is up (the platform asks it so).
-  if (input.quit_held || input.close_requested) return false;
+  if (input.close_requested) return false;
+  if (front_ && input.pad_used) front_->facts().pad_last = *input.pad_used;
   if (Odd(input.fullscreen)) {
     platform_.ToggleFullscreen();
     RememberWindow();
   }
+  // M mutes and unmutes on every screen.
+  if (in_front_) {
+    if (Odd(input.mute)) ToggleMute();
+    bool go_on = true;
+    const Canvas& picture = FrontPass(input, go_on);
+    if (!go_on) return false;
+    sound_->AfterPass(false);
+    platform_.Present(picture);
+    return true;
+  }
+  // In play Escape ends the game at the pass it is down, a tap too; one still held from a menu
+  // counts once it has been let go.
+  if (!input.quit_held) quit_armed_ = true;
+  if ((input.quit_held && quit_armed_) || input.back > 0) return false;
+  if (front_) {
+    // The pause menu, where the game has menus; after a game over, the key of a new game leads
+    // to the title.
+    if (Odd(input.pause) || (input.focus_lost && settings_.pause_on_focus_loss) ||
+        (world().gamestate == kGameOver && input.up > 0)) {
+      if (Odd(input.mute)) ToggleMute();
+      OpenFront(world().gamestate != kGameOver);
+      bool go_on = true;
+      const Canvas& picture = FrontPass(PassInput{}, go_on);
+      sound_->AfterPass(false);
+      platform_.Present(picture);
+      return true;
+    }
+  }
   const bool was_paused = paused();
   UpdatePause(input);
   if (was_paused || paused()) input = WithoutPresses(input);
-  // M mutes and unmutes in every mode.
   if (Odd(input.mute)) ToggleMute();
   if (input.watched_file_changed && reload_) ReloadLevel();
   const Canvas* picture = &current_->Pass(input);
@@ -98,6 +150,7 @@ bool App::Pass() {
     settings_.scale = window->scale;
     RememberWindow();
   }
+  if (front_) UpdateWindowTitle();
   platform_.Present(*picture);
   return true;
 }
@@ -128,6 +181,7 @@ void App::SetMusicVolume(int percent) {
 void App::ToggleMute() {
   sound_->ToggleMute();
   settings_.mute = sound_->muted();
+  if (front_) front_->SetSettings(settings_);
   Settings changed = remembered_;
   changed.mute = settings_.mute;
   Remember(changed);
@@ -144,6 +198,8 @@ void App::SetVolume(int percent) {
 void App::RememberWindow() {
   const std::optional<WindowState> window = platform_.window();
   if (!window) return;
+  settings_.fullscreen = window->fullscreen;
+  if (front_) front_->SetSettings(settings_);
   Settings changed = remembered_;
   changed.fullscreen = window->fullscreen;
   changed.scale = window->scale;

@@ -8,8 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/app_setup.h"
+#include "game/attract.h"
+#include "game/front_door.h"
 #include "game/app_sound.h"
 #include "game/mode.h"
 #include "game/pass_log.h"
@@ -44,6 +47,9 @@ class App {
   // Passes of play so far (a paused pass is none), as wander-sim counts them.
   std::int64_t passes() const { return play_->passes(); }
   bool paused() const { return current_ == pause_.get(); }
+  // The screens around play, if the game has them; whether one shows now.
+  const FrontDoor* front() const { return front_.get(); }
+  bool in_front() const { return in_front_; }
   bool muted() const { return sound_->muted(); }
   // The music's volume, 0..100 (the options screen's), kept in the settings file.
   void SetMusicVolume(int percent);
@@ -58,6 +64,14 @@ class App {
   void UpdatePause(const PassInput& input);
   // The watched level was saved: in play again from its spawn, or told as refused.
   void ReloadLevel();
+  // The title and the menus (app_front.cpp): one pass of them, what their commands do, the
+  // settings the options changed, the facts they show, the window's title.
+  const Canvas& FrontPass(const PassInput& input, bool& go_on);
+  void OpenFront(bool pause);
+  void StartPlay(std::int32_t level);
+  void TakeOptions(const Settings& chosen);
+  void UpdateFacts();
+  void UpdateWindowTitle();
 
   Platform& platform_;
   Warning warn_;
@@ -71,6 +85,18 @@ class App {
   std::function<std::string()> reload_;  // --watch
   std::string refused_;                  // why the last saved level was refused, or ""
   Canvas noticed_;                       // the picture with that notice over it
+  CellImages images_;
+  std::vector<std::string> level_names_;
+  std::unique_ptr<FrontDoor> front_;  // none: straight in play, no menus
+  std::unique_ptr<Attract> attract_;
+  std::unique_ptr<Canvas> front_picture_ = std::make_unique<Canvas>();
+  std::unique_ptr<Canvas> frozen_ = std::make_unique<Canvas>();  // play's frame at the pause
+  bool in_front_ = false;
+  bool from_pause_ = false;  // the menus were opened from play: the frozen frame is behind
+  // Escape ends play when pressed in play: one still held from a menu does not count.
+  bool quit_armed_ = true;
+  std::int32_t titled_level_ = -1;  // the level the window's title names
+  std::int64_t front_passes_ = 0;  // passes of the menus, for their animations
 };
 
 }  // namespace wander

@@ -44,6 +44,10 @@ struct AppSetup {
   // Whether the furthest level done is kept (never from a replay).
   bool keep_progress = true;
   std::string pass_log;  // WANDER_PASS_LOG: when each pass began, for measuring the pace
+  // Whether the game opens on its title and has its menus (the window and the page, unless
+  // asked to start straight in play; never wander-sim). The settings' title = off says no too.
+  bool title = false;
+  bool page = false;  // the game runs in a page: no Quit on the title, no window scale
   Warning warn;
   // --watch: the level's source file, which the platform watches, and what reads it again into
   // `levels` when it is written: "" when the new level is in, else why it was refused (the

@@ -41,7 +41,8 @@ MenuResult Menu::Step(const MenuPress& press) {
   if (moves != 0) SetFocus((focus_ + moves + count) % count);
   std::optional<int> pointed;
   if (press.pointer) pointed = ItemAt(press.pointer->first, press.pointer->second);
-  const bool moved = press.pointer != last_pointer_;
+  // A pointer first seen where it rests (the window opened under it) has not moved.
+  const bool moved = press.pointer && last_pointer_ && *press.pointer != *last_pointer_;
   last_pointer_ = press.pointer;
   if (pointed && (moved || press.clicks > 0)) SetFocus(*pointed);
 

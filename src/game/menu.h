@@ -9,24 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/menu_input.h"
+
 namespace wander {
 
 // One pass of what a player did in a menu.
-struct MenuPress {
-  int up = 0, down = 0, left = 0, right = 0;
-  int enter = 0, back = 0;
-  // Where the pointer is now, in picture pixels, if it is over the picture; and how many times
-  // it was clicked (or the picture tapped) there since the last pass.
-  std::optional<std::pair<int, int>> pointer;
-  int clicks = 0;
-  // The name of the first key pressed in the pass (the settings' key names), for rebinding.
-  std::string key;
-
-  bool Any() const {
-    return up != 0 || down != 0 || left != 0 || right != 0 || enter != 0 || back != 0 ||
-           clicks != 0 || !key.empty();
-  }
-};
+using MenuPress = MenuInput;
 
 struct MenuItem {
   MenuItem(std::string label_text, std::string value_text = "", bool is_enabled = true)
@@ -82,7 +70,7 @@ class Menu {
   int focus_ = 0;
   int first_ = 0;
   // The pointer hovers an item into focus only when it moves: a mouse left resting on the
-  // picture does not fight the keys.
+  // picture (or under a window that opens) does not fight the keys.
   std::optional<std::pair<int, int>> last_pointer_;
 };
 

@@ -42,6 +42,7 @@ const std::vector<OptionRow>& OptionTable() {
       {"--no-config", false, [](Options& o, const std::string&) { o.no_config = true; }},
       {"--mute", false, [](Options& o, const std::string&) { o.mute = true; }},
       {"--watch", false, [](Options& o, const std::string&) { o.watch = true; }},
+      {"--no-title", false, [](Options& o, const std::string&) { o.no_title = true; }},
       {"--scale", true,
        [](Options& o, const std::string& v) {
          o.scale = ScaleValue(v);
@@ -137,6 +138,8 @@ std::string HelpText() {
          "  --dir DIR       play the game folder DIR (gfx.png and maps/); by default the\n"
          "                  current directory if it holds a game, else the installed one\n"
          "  --level N       start the game at level N of the folder's list\n"
+         "  --no-title      start straight in play, without the title screen (so do --level,\n"
+         "                  --replay and the setting title = off)\n"
          "  --mute          start with the sound off\n"
          "  --record FILE   write the run's key presses to FILE, a script wander-sim plays\n"
          "  --replay FILE   play the key presses of FILE instead of the keyboard's\n"
@@ -153,7 +156,10 @@ std::string HelpText() {
          "  F11, Alt+Enter         fullscreen and back\n"
          "  M                      sound off and on\n"
          "  PageDown, PageUp       choose the first level, before the first spawn\n"
-         "  Escape (held)          quit\n"
+         "  Escape                 quit (in the menus: back)\n"
+         "\n"
+         "Menus: arrows or W A S D, Enter or Space to choose, Backspace or Escape to go back;\n"
+         "the mouse points and clicks; a pad's D-pad or stick, A to choose, B to go back.\n"
          "\n"
          "Gamepad:\n"
          "  D-pad, left stick      Left, Right, Up, Down\n"
@@ -162,7 +168,7 @@ std::string HelpText() {
          "  X, Y (west, north)     give up the figure\n"
          "  Start                  pause and go on\n"
          "  RB, LB (shoulders)     choose the first level, before the first spawn\n"
-         "  Back (held)            quit\n"
+         "  Back                   quit\n"
          "\n"
          "Settings: $XDG_CONFIG_HOME/wander/settings.ini (default ~/.config/wander/settings.ini).\n"
          "Progress: $XDG_DATA_HOME/wander/progress.ini (default ~/.local/share/wander/).\n";

@@ -23,6 +23,7 @@ struct Options {
   std::string replay;        // --replay FILE: play an input script instead of the keyboard
   std::string level_file;    // LEVEL: play this level text, Tiled map or level file alone
   bool watch = false;        // --watch: read LEVEL again whenever it is saved
+  bool no_title = false;     // --no-title: start straight in play, without the title screen
 };
 
 // A command line the game cannot follow; what() says why, for "wander: <what>".

@@ -5,6 +5,7 @@
 // each pass's events.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "game/app_setup.h"
@@ -58,6 +59,7 @@ class PlayMode : public Mode {
   std::int32_t furthest_done() const { return progress_->furthest(); }
   // The level list's key (game/progress.h); empty when a level cannot be read.
   const std::string& level_key() const { return level_key_; }
+  std::map<std::int32_t, LevelRecord> records() const { return progress_->records(); }
 
  private:
   std::shared_ptr<const LevelStore> levels_;

@@ -73,6 +73,7 @@ std::vector<SettingSpot> SettingSpots() {
   spots.push_back({"sound", "mute", [](const Settings& s) { return OnOffText(s.mute); }});
   spots.push_back({"game", "pause_on_focus_loss",
                    [](const Settings& s) { return OnOffText(s.pause_on_focus_loss); }});
+  spots.push_back({"game", "title", [](const Settings& s) { return OnOffText(s.title); }});
   return spots;
 }
 
@@ -103,6 +104,7 @@ std::string Apply(Settings& s, std::string_view section, std::string_view name,
     if (name == "mute") return on_off(s.mute);
   } else if (section == "game") {
     if (name == "pause_on_focus_loss") return on_off(s.pause_on_focus_loss);
+    if (name == "title") return on_off(s.title);
   } else if (section == "keys") {
     for (Control control : kAllControls) {
       if (name != ControlName(control)) continue;

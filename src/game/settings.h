@@ -5,7 +5,7 @@
 //   [window]  fullscreen = on|off, scale = 1..16
 //   [keys]    left = Left, A   (one line per control; SDL's key names, separated by commas)
 //   [sound]   volume = 0..100, music_volume = 0..100, mute = on|off
-//   [game]    pause_on_focus_loss = on|off
+//   [game]    pause_on_focus_loss = on|off, title = on|off (off: start straight in play)
 //
 // Lines starting with # or ; are comments; a byte order mark is skipped. A missing file means
 // the defaults; a bad line is skipped with one warning naming the file and the line (quoting a
@@ -30,6 +30,7 @@ struct Settings {
   int music_volume = 100;  // 0..100, the music's own, beneath the effects
   bool mute = false;
   bool pause_on_focus_loss = true;
+  bool title = true;  // the game opens on its title screen
 
   static std::array<std::vector<std::string>, kControlCount> DefaultKeys();
   const std::vector<std::string>& KeysOf(Control control) const { return keys[Index(control)]; }

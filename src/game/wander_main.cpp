@@ -79,6 +79,9 @@ int RunGame(const wander::Options& options) {
   setup.scale = options.scale;
   setup.fullscreen = options.fullscreen;
   setup.pass_log = Environment("WANDER_PASS_LOG");
+  // The title opens the game unless it is to start straight in play (a level of its own too).
+  setup.title = !options.no_title && options.level == 0 && options.replay.empty() &&
+                options.level_file.empty();
   setup.warn = Warn;
   const auto app = std::make_unique<wander::App>(platform, std::move(setup));
   wander::RunOnTimer(*app, platform);

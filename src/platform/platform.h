@@ -13,6 +13,7 @@
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/menu_input.h"
 #include "platform/mixer.h"
 
 namespace wander {
@@ -24,11 +25,16 @@ struct PassInput {
   int giveup = 0;
   int next_level = 0, previous_level = 0;  // PageDown, PageUp
   int pause = 0, mute = 0, fullscreen = 0;
-  int enter = 0, back = 0;  // Enter and Escape as presses, for menus
+  int enter = 0, back = 0;  // Enter and Escape as presses (in play a tap of Escape quits too)
   bool quit_held = false;   // Escape (or a pad's Back) held: the game ends
   bool close_requested = false;
   bool focus_lost = false;            // the window or the page lost the player's attention
   bool watched_file_changed = false;  // the file given to WatchFile was written since
+  bool focus_lost = false;  // the window or the page lost the player's attention
+  MenuInput menu{};         // the screens around play read this
+  // The device of the pass's last press: a pad (true) or the keyboard (false); none when
+  // nothing was pressed.
+  std::optional<bool> pad_used{};
 };
 
 // The sound device. A pulling device (SDL's) mixes on its own thread between Lock and Unlock;
@@ -119,6 +125,14 @@ class Platform {
   // by a rename, as editors save) by PassInput::watched_file_changed. Where the platform cannot
   // watch files, nothing is told.
   virtual void WatchFile(const std::string& path) { (void)path; }
+  // The window's scale, when the player changes it in the options.
+  virtual void SetWindowScale(int scale) { (void)scale; }
+  // The keys bound anew in the options, from the next pass on.
+  virtual void SetKeys(const std::array<std::vector<std::string>, kControlCount>& keys) {
+    (void)keys;
+  }
+  // The window's title ("wander - Tower"), where there is one.
+  virtual void SetTitle(const std::string& title) { (void)title; }
 };
 
 // Keys of the player's files in the store.

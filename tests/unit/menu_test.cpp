@@ -56,6 +56,8 @@ TEST(Menu, PressesMoveTheFocusAroundAndChoose) {
 
 TEST(Menu, ThePointerHoversWhenItMovesAndClicksItsItem) {
   Menu menu = FiveItems();
+  EXPECT_EQ(menu.Step(Pointer(50, 41)).action, MenuAction::kNone);
+  EXPECT_EQ(menu.focus(), 0);  // first seen resting there: no move
   EXPECT_EQ(menu.Step(Pointer(50, 31)).action, MenuAction::kNone);
   EXPECT_EQ(menu.focus(), 1);  // hovered
   // The keys move on while the mouse rests where it was.

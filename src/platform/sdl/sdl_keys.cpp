@@ -29,13 +29,54 @@ std::optional<PadButton> PadButtonOf(Uint8 button) {
   }
 }
 
+// The menus read fixed keys, whatever is bound for play.
+void CountMenuKey(SDL_Scancode code, MenuInput& menu) {
+  switch (code) {
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W: ++menu.up; break;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S: ++menu.down; break;
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A: ++menu.left; break;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D: ++menu.right; break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE: ++menu.enter; break;
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_ESCAPE: ++menu.back; break;
+    default: break;
+  }
+}
+
+// A pad's D-pad and stick steer the menus, south chooses and east goes back.
+void CountMenuPad(std::optional<PadButton> button, std::optional<Control> control,
+                  MenuInput& menu) {
+  if (button == PadButton::South) {
+    ++menu.enter;
+  } else if (button == PadButton::East) {
+    ++menu.back;
+  } else if (button == PadButton::DpadUp || (!button && control == Control::Up)) {
+    ++menu.up;
+  } else if (button == PadButton::DpadDown || (!button && control == Control::Down)) {
+    ++menu.down;
+  } else if (button == PadButton::DpadLeft || (!button && control == Control::Left)) {
+    ++menu.left;
+  } else if (button == PadButton::DpadRight || (!button && control == Control::Right)) {
+    ++menu.right;
+  }
+}
+
 }  // namespace
 
 bool IsKeyName(const std::string& name) {
   return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
 }
 
-SdlKeys::SdlKeys(const KeyBindings& bindings) {
+SdlKeys::SdlKeys(const KeyBindings& bindings) { Bind(bindings); }
+
+void SdlKeys::Bind(const KeyBindings& bindings) {
+  bound_.clear();
   for (Control control : kAllControls) {
     for (const std::string& name : bindings[Index(control)]) {
       const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
@@ -85,10 +126,20 @@ void SdlKeys::Pump() {
         }
         // Enter is the menus' own key, whatever else it is bound to.
         if (enter && enter_presses_ < std::numeric_limits<int>::max()) ++enter_presses_;
+        CountMenuKey(sym.scancode, menu_);
+        if (menu_.key.empty()) menu_.key = SDL_GetScancodeName(sym.scancode);
+        device_ = false;
         const auto it = bound_.find(static_cast<int>(sym.scancode));
         if (it != bound_.end()) Pressed(it->second, true);
         break;
       }
+      case SDL_MOUSEMOTION: mouse_ = std::make_pair(event.motion.x, event.motion.y); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          mouse_ = std::make_pair(event.button.x, event.button.y);
+          ++menu_.clicks;
+        }
+        break;
       case SDL_KEYUP: {
         const auto it = bound_.find(static_cast<int>(event.key.keysym.scancode));
         if (it != bound_.end()) Released(it->second);
@@ -113,9 +164,12 @@ void SdlKeys::Pump() {
       case SDL_CONTROLLERBUTTONUP:
         if (auto button = PadButtonOf(event.cbutton.button)) {
           const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-          if (auto control = pads_.Button(event.cbutton.which, *button, down)) {
-            Pressed(*control, false);
+          const auto control = pads_.Button(event.cbutton.which, *button, down);
+          if (down) {
+            CountMenuPad(button, std::nullopt, menu_);
+            device_ = true;
           }
+          if (control) Pressed(*control, false);
         }
         break;
       case SDL_CONTROLLERAXISMOTION:
@@ -124,6 +178,8 @@ void SdlKeys::Pump() {
           const PadAxis axis =
               event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? PadAxis::LeftX : PadAxis::LeftY;
           if (auto control = pads_.Axis(event.caxis.which, axis, event.caxis.value)) {
+            CountMenuPad(std::nullopt, control, menu_);
+            device_ = true;
             Pressed(*control, false);
           }
         }
@@ -135,6 +191,8 @@ void SdlKeys::Pump() {
           other_presses_.fill(0);
           enter_presses_ = 0;
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost_ = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+          mouse_.reset();
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           state_.CloseAsked();
         }
@@ -165,6 +223,15 @@ int SdlKeys::TakePresses(Control control) {
 int SdlKeys::TakeEnterPresses() {
   const int taken = enter_presses_;
   enter_presses_ = 0;
+MenuInput SdlKeys::TakeMenu() {
+  MenuInput taken = menu_;
+  menu_ = MenuInput{};
+  return taken;
+}
+
+std::optional<bool> SdlKeys::TakeDevice() {
+  const std::optional<bool> taken = device_;
+  device_.reset();
   return taken;
 }
 
@@ -181,6 +248,9 @@ void SdlKeys::DropPresses() {
   }
   other_presses_.fill(0);
   enter_presses_ = 0;
+  const auto mouse_at = mouse_;
+  menu_ = MenuInput{};
+  mouse_ = mouse_at;
 }
 
 }  // namespace wander

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/key_state.h"
+#include "platform/menu_input.h"
 #include "platform/pad_state.h"
 
 struct _SDL_GameController;
@@ -28,6 +30,8 @@ class SdlKeys : public KeyInput {
  public:
   // Needs a started SdlVideo. Names SDL does not know are passed over.
   explicit SdlKeys(const KeyBindings& bindings);
+  // The keys bound anew (the options); presses already counted stay.
+  void Bind(const KeyBindings& bindings);
   ~SdlKeys() override;
   SdlKeys(const SdlKeys&) = delete;
   SdlKeys& operator=(const SdlKeys&) = delete;
@@ -47,6 +51,12 @@ class SdlKeys : public KeyInput {
   bool TakeFocusLost();
   // Forgets every press not yet taken (those made during a pause); what is held stays held.
   void DropPresses();
+  // The menus' presses, the mouse (in window points) and the key names since the last query;
+  // the query clears them. The pointer's place stays until it moves or leaves the window.
+  MenuInput TakeMenu();
+  std::optional<std::pair<int, int>> mouse() const { return mouse_; }
+  // The device of the last press since the last query: a pad (true), the keyboard (false).
+  std::optional<bool> TakeDevice();
   // The pads open now.
   int pad_count() const { return static_cast<int>(pads_open_.size()); }
 
@@ -64,6 +74,9 @@ class SdlKeys : public KeyInput {
   std::map<std::int32_t, _SDL_GameController*> pads_open_;  // by joystick instance id
   int enter_presses_ = 0;
   bool focus_lost_ = false;
+  MenuInput menu_;
+  std::optional<std::pair<int, int>> mouse_;
+  std::optional<bool> device_;
 };
 
 }  // namespace wander

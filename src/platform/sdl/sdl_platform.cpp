@@ -50,6 +50,10 @@ PassInput SdlPlatform::TakeInput() {
   input.enter = keys_->TakeEnterPresses();
   input.back = keys_->KeyPressCount(Key::Escape);
   input.watched_file_changed = watch_ && watch_->Changed();
+  input.menu = keys_->TakeMenu();
+  if (const auto mouse = keys_->mouse())
+    input.menu.pointer = window_->PicturePixel(mouse->first, mouse->second);
+  input.pad_used = keys_->TakeDevice();
   return input;
 }
 
@@ -66,6 +70,18 @@ std::optional<WindowState> SdlPlatform::window() const {
 
 void SdlPlatform::ToggleFullscreen() {
   if (window_) window_->ToggleFullscreen();
+}
+
+void SdlPlatform::SetWindowScale(int scale) {
+  if (window_) window_->SetScale(scale);
+}
+
+void SdlPlatform::SetKeys(const std::array<std::vector<std::string>, kControlCount>& keys) {
+  if (keys_) keys_->Bind(keys);
+}
+
+void SdlPlatform::SetTitle(const std::string& title) {
+  if (window_) window_->SetTitle(title);
 }
 
 }  // namespace wander

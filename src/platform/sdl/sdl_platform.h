@@ -41,6 +41,9 @@ class SdlPlatform : public Platform {
   std::optional<WindowState> window() const override;
   void ToggleFullscreen() override;
   void WatchFile(const std::string& path) override;
+  void SetWindowScale(int scale) override;
+  void SetKeys(const std::array<std::vector<std::string>, kControlCount>& keys) override;
+  void SetTitle(const std::string& title) override;
 
  private:
   std::unique_ptr<KeyValueStore> store_;

@@ -144,6 +144,31 @@ void SdlWindow::ToggleFullscreen() {
   redraw_all_ = true;
 }
 
+void SdlWindow::SetScale(int scale) {
+  windowed_scale_ = std::max(scale, 1);
+  if (!fullscreen_) {
+    SDL_SetWindowSize(window_, Canvas::kWidth * windowed_scale_, Canvas::kHeight * windowed_scale_);
+  }
+  redraw_all_ = true;
+}
+
+void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+std::optional<std::pair<int, int>> SdlWindow::PicturePixel(int x, int y) const {
+  // Mouse positions are in the window's points; the picture is placed in the surface's pixels.
+  int points_w = 0, points_h = 0;
+  SDL_GetWindowSize(window_, &points_w, &points_h);
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || points_w <= 0 || points_h <= 0) return std::nullopt;
+  const CanvasPlacement at = PlaceCanvas(surface->w, surface->h);
+  const long px = (static_cast<long>(x) * surface->w / points_w - at.x) / at.factor;
+  const long py = (static_cast<long>(y) * surface->h / points_h - at.y) / at.factor;
+  const long left = static_cast<long>(x) * surface->w / points_w - at.x;
+  const long top = static_cast<long>(y) * surface->h / points_h - at.y;
+  if (left < 0 || top < 0 || px >= Canvas::kWidth || py >= Canvas::kHeight) return std::nullopt;
+  return std::make_pair(static_cast<int>(px), static_cast<int>(py));
+}
+
 void SdlWindow::Present(const Canvas& canvas) {
   // The window's own framebuffer, fetched again every time: after a size change SDL makes a
   // new one. On X11 it is a shared-memory image that the server copies at once, with no wait

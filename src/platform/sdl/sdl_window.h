@@ -5,6 +5,9 @@
 // centred on black, with hard pixel edges, presented without waiting for vertical blank.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/canvas_placement.h"
@@ -29,6 +32,11 @@ class SdlWindow {
   void Present(const Canvas& canvas);
 
   void ToggleFullscreen();
+  // Resizes the window to `scale` x 200 by `scale` x 150 (kept for when fullscreen ends).
+  void SetScale(int scale);
+  void SetTitle(const std::string& title);
+  // The picture pixel under a point of the window (mouse coordinates), if the picture is there.
+  std::optional<std::pair<int, int>> PicturePixel(int x, int y) const;
   bool fullscreen() const { return fullscreen_; }
   // The factor of the window's last size out of fullscreen, to open at next time.
   int windowed_scale() const { return windowed_scale_; }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/app_setup.h"
+#include "game/app_sound.h"
 #include "game/attract.h"
 #include "game/front_door.h"
-#include "game/app_sound.h"
 #include "game/mode.h"
 #include "game/pass_log.h"
 #include "game/pause_mode.h"
@@ -96,7 +96,7 @@ class App {
   // Escape ends play when pressed in play: one still held from a menu does not count.
   bool quit_armed_ = true;
   std::int32_t titled_level_ = -1;  // the level the window's title names
-  std::int64_t front_passes_ = 0;  // passes of the menus, for their animations
+  std::int64_t front_passes_ = 0;   // passes of the menus, for their animations
 };
 
 }  // namespace wander

@@ -26,9 +26,9 @@ Attract::Attract(std::shared_ptr<const LevelStore> levels, CellImages images, Wa
       const std::vector<std::uint8_t> bytes = levels_->Read(name);
       solutions_.push_back(
           {static_cast<std::int32_t>(i + 1),
-           InputScript::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                               bytes.size()),
-                              levels_->NameOf(name))});
+           InputScript::Parse(
+               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+               levels_->NameOf(name))});
     } catch (const Error& e) {
       warn_(std::string(e.what()) + "; the title does not show that level");
     }

@@ -10,6 +10,8 @@
 //                                        LEVEL: the game started at that level (default 1);
 //                                        the picture at FACTOR with its corner at (X, Y) on
 //                                        black (default: 4 at (0, 0), filling 800x600)
+//   wander-e2e-tool check SHOT DIR title the title screen at 4x: its top, the game's name,
+//                                        as the App draws it over a folder without solutions
 //   wander-e2e-tool same SHOT SHOT       the two screenshots have the same pixels
 //
 // Exit status 0 when the check holds, 1 with the reason on standard error when it does not.
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/front_door.h"
 #include "game/pass.h"
 #include "level/folder_store.h"
 #include "platform/canvas.h"
@@ -205,11 +208,39 @@ std::string Check(const Picture& shot, const Canvas& expected, bool prompt, cons
   return "";
 }
 
+// The title as the App draws it for the fixture folder: nothing behind it (no solutions).
+Canvas TitleFrame(const std::string& dir) {
+  const wander::CellImages images =
+      wander::CutGameCells(wander::ReadPng(dir + "/gfx.png"), "gfx.png");
+  wander::FrontFacts facts;
+  facts.level_names = {"Room"};
+  const wander::FrontDoor door(facts, wander::Settings{});
+  Canvas behind, title;
+  door.Draw(title, behind, images, 0);
+  return title;
+}
+
+// The rows of the title above its menu (the name, still whatever the pass) at 4x.
+std::string CheckTitle(const Picture& shot, const Canvas& expected) {
+  constexpr int k = 4, kNameBottom = 48;
+  if (shot.width != Canvas::kWidth * k || shot.height != Canvas::kHeight * k) {
+    return "the screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+  }
+  for (int y = 0; y < kNameBottom; ++y) {
+    for (int x = 0; x < Canvas::kWidth; ++x) {
+      if (!(At(shot, x * k, y * k) == At(expected, x, y))) {
+        return "the title differs at " + Where(x, y);
+      }
+    }
+  }
+  return "";
+}
+
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE |\n"
-      "       check SHOT DIR prompt|no-prompt|gave-up [LEVEL] [FACTOR X Y] | same SHOT SHOT\n");
+  std::fprintf(stderr,
+               "usage: wander-e2e-tool fixture DIR | tiny-gfx FILE |\n"
+               "       check SHOT DIR prompt|no-prompt|gave-up [LEVEL] [FACTOR X Y] |\n"
+               "       check SHOT DIR title | same SHOT SHOT\n");
   return 2;
 }
 
@@ -230,6 +261,12 @@ int main(int argc, char** argv) {
       const Picture a = wander::ReadPng(args[1]), b = wander::ReadPng(args[2]);
       if (a.width == b.width && a.height == b.height && a.rgba == b.rgba) return 0;
       std::fprintf(stderr, "the screenshots differ\n");
+      return 1;
+    }
+    if (args.size() == 4 && args[0] == "check" && args[3] == "title") {
+      const std::string why = CheckTitle(wander::ReadPng(args[1]), TitleFrame(args[2]));
+      if (why.empty()) return 0;
+      std::fprintf(stderr, "%s\n", why.c_str());
       return 1;
     }
     if (args.size() >= 4 && args.size() <= 8 && args.size() != 6 && args[0] == "check" &&

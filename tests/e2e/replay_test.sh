@@ -24,11 +24,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/game_process.sh"
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export SDL_AUDIODRIVER=dummy
 
-# Starts the game in the fixture folder with "$@"; its exit status lands in $work/status.
+# Starts the game in the fixture folder with "$@", straight in play; its exit status lands in
+# $work/status.
 start_game() {
   rm -f "$work/summary.txt"
   launch_game env -C "$work/game" SDL_VIDEODRIVER=x11 WANDER_SUMMARY_LOG="$work/summary.txt" \
-    $game_env "$wander" "$@"
+    $game_env "$wander" --no-title "$@"
 }
 
 quit() { xdotool keydown Escape; expect_exit 0; xdotool keyup Escape; }

@@ -4,7 +4,8 @@
 #   window_test.sh CASE WANDER TOOL CLOSER
 # CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display
 #       | sound | mute | no-audio | resize | fullscreen | pause | focus-pause | pad | pad-quit
-#       | help | source | watch.
+#       | help | source | watch | title.
+# Every case but title starts straight in play (--no-title), as the game did before its title.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1
@@ -21,7 +22,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_server.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/game_process.sh"
 
 # The sound goes nowhere unless a case asks for a driver; HOME and the settings are our own.
-audio_driver=dummy game_args=()
+audio_driver=dummy game_args=() title_args=(--no-title)
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
 # A window manager on our display, for what only one can do (fullscreen).
@@ -43,7 +44,7 @@ printf '[game]\npause_on_focus_loss = off\n' >"$work/settings.ini"
 start_game() {
   launch_game env -C "$work/game" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="$audio_driver" \
     SDL_DISKAUDIOFILE="$work/audio.raw" ${GAME_ENV:-} "$wander" --config "$work/settings.ini" \
-    ${game_args[@]+"${game_args[@]}"}
+    ${title_args[@]+"${title_args[@]}"} ${game_args[@]+"${game_args[@]}"}
 }
 
 # shot_shows WHAT [FACTOR X Y]: the window shows the first frame (or no prompt), placed so.
@@ -312,6 +313,16 @@ case "$case_name" in
       wait_for shot_shows prompt || fail "the good save did not bring the level back"
     fi
     xdotool keydown Escape
+    expect_exit 0
+    ;;
+  title)
+    # The game opens on its title; Enter plays the first level, the frame wander-sim draws.
+    title_args=()
+    start_xvfb; start_game; find_window
+    wait_for shot_shows title || fail "the window never showed the title"
+    xdotool key Return
+    wait_for shot_shows prompt || fail "Enter did not lead to the first level's waiting screen"
+    xdotool key Escape
     expect_exit 0
     ;;
   help)

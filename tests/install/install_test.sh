@@ -40,7 +40,8 @@ run_game() {
 
 case "$case_name" in
   anywhere | level)
-    level=1 args=()
+    # Straight in play, as without a title (--level does so by itself).
+    level=1 args=(--no-title)
     [ "$case_name" = level ] && level=3 args=(--level 3)
     start_xvfb
     start_game "${args[@]}"

@@ -55,9 +55,10 @@ play() {
   fi
   # ${extra[@]}: more arguments for the program (wander-level's are all there).
   if [ "$program" = wander ]; then
-    # Named with --dir, so that no other place where a game might lie is looked at.
+    # Named with --dir, so that no other place where a game might lie is looked at; straight in
+    # play, where a level is loaded.
     (cd "$dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 "${as[@]}" "$bin/wander" \
-      --dir "$dir" "${extra[@]}" >"$work/out" 2>"$work/err")
+      --dir "$dir" --no-title "${extra[@]}" >"$work/out" 2>"$work/err")
   elif [ "$program" = wander-level ]; then
     (cd "$dir" && timeout 60 "${as[@]}" "$bin/wander-level" "${extra[@]}" >"$work/out" 2>"$work/err")
   else

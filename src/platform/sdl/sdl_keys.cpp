@@ -223,6 +223,9 @@ int SdlKeys::TakePresses(Control control) {
 int SdlKeys::TakeEnterPresses() {
   const int taken = enter_presses_;
   enter_presses_ = 0;
+  return taken;
+}
+
 MenuInput SdlKeys::TakeMenu() {
   MenuInput taken = menu_;
   menu_ = MenuInput{};

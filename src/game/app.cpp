@@ -109,7 +109,8 @@ bool App::Pass() {
     bool go_on = true;
     const Canvas& picture = FrontPass(input, go_on);
     if (!go_on) return false;
-    sound_->AfterPass(false);
+    // The title's song plays on; the pause menu holds the sound as a pause does.
+    sound_->AfterPass(in_front_ && !from_pause_);
     platform_.Present(picture);
     return true;
   }

@@ -2,6 +2,7 @@
 // The App's title and menus: the screens around play (game/front_door.h) over the attract mode
 // or the frozen frame of play, and what their choices do to the game, the window and the sound.
 #include "game/app.h"
+#include "game/music.h"
 #include "game/pass.h"
 
 namespace wander {
@@ -14,14 +15,19 @@ void App::OpenFront(bool pause) {
   if (pause) {
     *frozen_ = play_->canvas();
     front_->ShowPause();
+    sound_->SetPaused(true);
   } else {
     front_->ShowTitle();
     attract_->Restart();
+    sound_->SetPaused(false);
+    sound_->PlaySong(kTitleSong);
   }
   UpdateWindowTitle();
 }
 
 void App::StartPlay(std::int32_t level) {
+  // The level's song starts with its load.
+  sound_->SetPaused(false);
   StartGameAtLevel(play_->world(), level);
   in_front_ = false;
   current_ = play_.get();
@@ -57,6 +63,7 @@ const Canvas& App::FrontPass(const PassInput& input, bool& go_on) {
       quit_armed_ = !input.quit_held;
       break;
     case FrontCommand::kResume:
+      sound_->SetPaused(false);
       in_front_ = false;
       quit_armed_ = !input.quit_held;
       break;
@@ -79,6 +86,7 @@ const Canvas& App::FrontPass(const PassInput& input, bool& go_on) {
 
 void App::TakeOptions(const Settings& chosen) {
   if (chosen.volume != settings_.volume) sound_->SetVolume(chosen.volume);
+  if (chosen.music_volume != settings_.music_volume) sound_->SetMusicVolume(chosen.music_volume);
   const std::optional<WindowState> window = platform_.window();
   if (window && chosen.fullscreen != window->fullscreen) platform_.ToggleFullscreen();
   if (chosen.scale != settings_.scale) platform_.SetWindowScale(chosen.scale);
@@ -86,6 +94,7 @@ void App::TakeOptions(const Settings& chosen) {
   Settings changed = remembered_;
   for (Settings* s : {&settings_, &changed}) {
     s->volume = chosen.volume;
+    s->music_volume = chosen.music_volume;
     s->fullscreen = chosen.fullscreen;
     s->scale = chosen.scale;
     s->pause_on_focus_loss = chosen.pause_on_focus_loss;

@@ -77,10 +77,13 @@ void FrontDoor::OpenLevels(Screen from) {
 
 void FrontDoor::OpenOptions(Screen from) {
   options_from_ = from;
-  option_rows_ = {{Row::kVolume}, {Row::kFullscreen}};
+  option_rows_ = {{Row::kVolume}, {Row::kMusic}, {Row::kFullscreen}};
   if (!facts_.page) option_rows_.push_back({Row::kScale});
   option_rows_.push_back({Row::kFocusPause});
-  for (Control control : kRebindable) option_rows_.push_back({Row::kKey, control});
+  // The page reads its keys by their places, as the desktop's defaults: none to rebind there.
+  if (!facts_.page) {
+    for (Control control : kRebindable) option_rows_.push_back({Row::kKey, control});
+  }
   option_rows_.push_back({Row::kBack});
   options_ = Menu({}, kListLayout);
   BuildOptions();
@@ -96,6 +99,9 @@ void FrontDoor::BuildOptions() {
   for (const OptionRow& row : option_rows_) {
     switch (row.row) {
       case Row::kVolume: items.push_back({"Sound volume", std::to_string(settings_.volume)}); break;
+      case Row::kMusic:
+        items.push_back({"Music volume", std::to_string(settings_.music_volume)});
+        break;
       case Row::kFullscreen: items.push_back({"Fullscreen", OnOff(settings_.fullscreen)}); break;
       case Row::kScale: items.push_back({"Window scale", std::to_string(settings_.scale)}); break;
       case Row::kFocusPause:
@@ -208,6 +214,7 @@ FrontCommand FrontDoor::ChangeOption(const OptionRow& row, int step) {
   const Settings before = settings_;
   switch (row.row) {
     case Row::kVolume: settings_.volume = stepped(settings_.volume, 10, 0, 100); break;
+    case Row::kMusic: settings_.music_volume = stepped(settings_.music_volume, 10, 0, 100); break;
     case Row::kFullscreen: settings_.fullscreen = !settings_.fullscreen; break;
     case Row::kScale: settings_.scale = stepped(settings_.scale, 1, 1, kMaxScale); break;
     case Row::kFocusPause: settings_.pause_on_focus_loss = !settings_.pause_on_focus_loss; break;

@@ -27,7 +27,9 @@ struct FrontFacts {
   std::vector<std::string> level_names;         // in the order of play
   std::int32_t furthest = 0;                    // the furthest level done
   std::map<std::int32_t, LevelRecord> records;  // by level number
-  bool page = false;                            // the game runs in a page: no Quit, no window scale
+  // The game runs in a page: no Quit, no window scale, no keys to bind (the page reads its
+  // keys by their places).
+  bool page = false;
   bool pad_last = false;  // the device last used was a pad: the texts name its buttons
 
   std::int32_t count() const { return static_cast<std::int32_t>(level_names.size()); }
@@ -72,7 +74,7 @@ class FrontDoor {
 
  private:
   // The options' rows, each one setting or one control's key.
-  enum class Row { kVolume, kFullscreen, kScale, kFocusPause, kKey, kBack };
+  enum class Row { kVolume, kMusic, kFullscreen, kScale, kFocusPause, kKey, kBack };
   struct OptionRow {
     Row row;
     Control control = Control::Left;

@@ -53,6 +53,10 @@ std::unique_ptr<wander::App> MakeApp(wander::web::WebPlatform& platform,
   } else {
     setup.record = kRunFile;
   }
+  // The page opens on the title, unless its address asks for play at once (?play) or a link's
+  // run is to be shown.
+  setup.title = !setup.replay && !wander::web::AddressAsksForPlay();
+  setup.page = true;
   return std::make_unique<wander::App>(platform, std::move(setup));
 }
 

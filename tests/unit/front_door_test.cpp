@@ -65,8 +65,8 @@ TEST(FrontDoor, RebindsAKeyAndRefusesOneThatIsTaken) {
   FrontDoor door(FourLevels(0), Settings{});
   door.Step(Press(2, 1), 0);  // Options
   ASSERT_EQ(door.screen(), Screen::kOptions);
-  // The rows: volume, fullscreen, scale, focus pause, then the keys from Left.
-  door.Step(Press(6, 1), 0);  // Up
+  // The rows: volume, music, fullscreen, scale, focus pause, then the keys from Left.
+  door.Step(Press(7, 1), 0);  // Up
   EXPECT_EQ(door.message(), "press the key for Up");
   EXPECT_EQ(door.Step(Key("A"), 0).kind, FrontCommand::kNone);
   EXPECT_EQ(door.message(), "A is taken by Left");
@@ -96,7 +96,7 @@ TEST(FrontDoor, OptionsStepWithinTheirRanges) {
   EXPECT_EQ(door.Step(right, 0).kind, FrontCommand::kNone);  // already the loudest
   EXPECT_EQ(door.Step(left, 0).kind, FrontCommand::kSettings);
   EXPECT_EQ(door.settings().volume, 90);
-  door.Step(Press(2), 0);
+  door.Step(Press(3), 0);
   EXPECT_EQ(door.Step(left, 0).kind, FrontCommand::kNone);  // scale 1 is the least
   EXPECT_EQ(door.Step(Press(0, 1), 0).kind, FrontCommand::kSettings);
   EXPECT_EQ(door.settings().scale, 2);
@@ -129,13 +129,14 @@ TEST(FrontDoor, ThePauseMenusWaysOut) {
   EXPECT_EQ(door.screen(), Screen::kPauseMenu);
 }
 
-TEST(FrontDoor, ThePageHasNoQuitAndNoWindowScale) {
+TEST(FrontDoor, ThePageHasNoQuitNoWindowScaleAndNoKeysToBind) {
   FrontFacts facts = FourLevels(0);
   facts.page = true;
   FrontDoor door(facts, Settings{});
   EXPECT_EQ(door.menu().items().size(), 3u);
   door.Step(Press(2, 1), 0);
-  EXPECT_EQ(door.menu().items()[2].label, "Focus loss pauses");
+  EXPECT_EQ(door.menu().items()[3].label, "Focus loss pauses");
+  EXPECT_EQ(door.menu().items()[4].label, "Back");
 }
 
 TEST(KeyBinding, KeysMatchWhateverTheirCase) {

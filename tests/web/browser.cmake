@@ -50,7 +50,7 @@ endforeach()
 set(page_test node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs --site=${WANDER_SITE_DIR}
     --sim=${WANDER_HOST_BUILD}/bin/wander-sim --game=${host_game})
 foreach(case no-machine-path phone-portrait phone-landscape two-fingers desktop loading file device-pixels
-        share offline new-build lost-file)
+        share offline new-build lost-file title-tap)
   add_test(NAME web.page.${case} COMMAND ${page_test} --case=${case})
 endforeach()
 foreach(fixture broken-gfx no-levels)

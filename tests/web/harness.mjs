@@ -225,7 +225,8 @@ export function simulate(sim, game, presses, shots, passes, traced) {
 }
 
 // Runs one test body with a server, a browser and a page; fails on any console problem.
-// A case is its body, or { prepare(page), url(serverUrl, options), body }.
+// A case is its body, or { prepare(page), url(serverUrl, options), body }. Without a url of its
+// own a case opens the page straight in play (?play), as the game opened before its title.
 export async function run(name, test) {
   const options = {};
   for (const arg of process.argv.slice(2)) {
@@ -237,9 +238,10 @@ export async function run(name, test) {
   const chromium = await launch();
   let failed = false;
   try {
-    const address = url ? url(server.url, options) : server.url;
+    const address = url ? url(server.url, options) : `${server.url}?play`;
     const { page, problems } = await open(chromium.browser, address, prepare);
-    await body({ page, problems, options, url: server.url, server, browser: chromium.browser });
+    await body({ page, problems, options, url: server.url, address, server,
+                 browser: chromium.browser });
     if (problems.length > 0) throw new Error(`the page reported problems:\n  ${problems.join('\n  ')}`);
     console.log(`${name}: ok`);
   } catch (error) {

@@ -114,6 +114,22 @@ const cases = {
     }
   },
 
+  // The page opens on the title: nothing plays until a tap on "Play" starts the first level.
+  'title-tap': {
+    prepare: phone(844, 390),
+    url: (u) => u,
+    body: async ({ page }) => {
+      await until(page, () => typeof Module.levelKey === 'string');
+      check(!(await reading(page)).passes, 'the game plays behind its title');
+      // "Play" is the title's first line: its middle is picture pixel (100, 58).
+      const game = await rectOf(page, '#screen');
+      await page.touchscreen.tap(game.left + (100.5 * game.width) / 200,
+                                 game.top + (58.5 * game.height) / 150);
+      await until(page, passesAtLeast, 5);
+      check(await page.evaluate(() => Module.level) === 1, 'Play did not start level 1');
+    },
+  },
+
   'phone-portrait': { prepare: phone(390, 844), body: phoneLayoutAndTap },
   'phone-landscape': { prepare: phone(844, 390), body: phoneLayoutAndTap },
 
@@ -243,7 +259,7 @@ const cases = {
   // After a finished level "Share this run" puts a link on the clipboard; the link plays the
   // same presses on the same passes, then says so. A link that is not a run of these levels
   // says why, and a new game starts.
-  'share': async ({ page, url, browser }) => {
+  'share': async ({ page, url, address, browser }) => {
     await browser.defaultBrowserContext().overridePermissions(
       url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await until(page, passesAtLeast, 5);
@@ -253,7 +269,7 @@ const cases = {
     await page.click('#controls .share');
     await until(page, () => document.querySelector('#controls .share').textContent === 'Link copied');
     const link = await page.evaluate(() => navigator.clipboard.readText());
-    check(link.startsWith(`${url}#replay=`), `the clipboard holds "${link}"`);
+    check(link.startsWith(`${address}#replay=`), `the clipboard holds "${link}"`);
 
     const replay = await browser.newPage();
     await replay.goto(link);
@@ -271,7 +287,7 @@ const cases = {
       [`#replay=${encode('levels 0123456789abcdef\nstart 1\n0 R\nend 50\n')}`, 'other levels'],
       [`#replay=${encode('0 R\n')}`, 'does not say which levels']]) {
       const other = await browser.newPage();
-      await other.goto(url + hash);
+      await other.goto(address + hash);
       await until(other, passesAtLeast, 60);
       const note = await other.$eval('#note', (e) => (e.hidden ? '' : e.textContent));
       check(note.includes(said) && note.includes('A new game starts'), `${hash} said "${note}"`);

@@ -44,7 +44,10 @@ class NullPlatform : public Platform {
   void SetWindow(const WindowState& window) { window_ = window; }
 
   PassInput TakeInput() override;
-  void Present(const Canvas&) override { ++presented_; }
+  void Present(const Canvas& canvas) override {
+    ++presented_;
+    shown_ = &canvas;
+  }
   AudioDevice& audio() override { return audio_; }
   KeyValueStore& store() override { return store_; }
   std::uint64_t NowNs() override { return now_ns_; }
@@ -60,6 +63,8 @@ class NullPlatform : public Platform {
 
   MemoryKeyValueStore& memory() { return store_; }
   std::int64_t presented() const { return presented_; }
+  // The picture presented last, until the next pass (the App keeps it), or null before any.
+  const Canvas* shown() const { return shown_; }
 
  private:
   PassInput pending_;
@@ -68,6 +73,7 @@ class NullPlatform : public Platform {
   MemoryKeyValueStore store_;
   std::uint64_t now_ns_ = 0;
   std::int64_t presented_ = 0;
+  const Canvas* shown_ = nullptr;
 };
 
 }  // namespace wander

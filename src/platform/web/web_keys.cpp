@@ -27,6 +27,25 @@ std::optional<Key> GameKey(const char* code) {
   return std::nullopt;
 }
 
+// The menus read fixed keys, by their place on the keyboard.
+void CountMenuKey(const char* code, MenuInput& menu) {
+  struct Named {
+    const char* code;
+    int MenuInput::*count;
+  };
+  static constexpr Named kMenuKeys[] = {
+      {"ArrowUp", &MenuInput::up},       {"KeyW", &MenuInput::up},
+      {"ArrowDown", &MenuInput::down},   {"KeyS", &MenuInput::down},
+      {"ArrowLeft", &MenuInput::left},   {"KeyA", &MenuInput::left},
+      {"ArrowRight", &MenuInput::right}, {"KeyD", &MenuInput::right},
+      {"Enter", &MenuInput::enter},      {"NumpadEnter", &MenuInput::enter},
+      {"Space", &MenuInput::enter},      {"Backspace", &MenuInput::back},
+      {"Escape", &MenuInput::back}};
+  for (const Named& named : kMenuKeys) {
+    if (std::strcmp(code, named.code) == 0) ++(menu.*named.count);
+  }
+}
+
 bool IsPauseKey(const char* code) {
   return std::strcmp(code, "KeyP") == 0 || std::strcmp(code, "Pause") == 0;
 }
@@ -78,6 +97,7 @@ WebKeys::WebKeys() { Listen(this); }
 WebKeys::~WebKeys() { Listen(nullptr); }
 
 bool WebKeys::KeyDown(const char* code, bool repeat) {
+  if (!repeat) CountMenuKey(code, menu_);
   // Enter is the menus' key; the page's own buttons keep it too.
   if (std::strcmp(code, "Enter") == 0 || std::strcmp(code, "NumpadEnter") == 0) {
     if (!repeat && enter_presses_ < std::numeric_limits<int>::max()) ++enter_presses_;
@@ -110,7 +130,14 @@ void WebKeys::FocusChanged(bool lost) {
   pause_presses_ = 0;
   pause_held_ = false;
   enter_presses_ = 0;
+  menu_ = MenuInput{};
   if (lost) focus_lost_ = true;
+}
+
+MenuInput WebKeys::TakeMenu() {
+  MenuInput taken = menu_;
+  menu_ = MenuInput{};
+  return taken;
 }
 
 int WebKeys::TakeEnterPresses() {

@@ -6,6 +6,7 @@
 // loses the focus or is hidden. A page has no close box: closing the tab simply ends it.
 #include "platform/input.h"
 #include "platform/key_state.h"
+#include "platform/menu_input.h"
 
 namespace wander {
 
@@ -24,6 +25,9 @@ class WebKeys : public KeyInput {
   int TakePausePresses();
   // Presses of Enter since the last query, for the menus.
   int TakeEnterPresses();
+  // The menus' presses since the last query (the arrows and W A S D, Enter and Space, Backspace
+  // and Escape); the query clears them.
+  MenuInput TakeMenu();
   // True once after the page lost the focus or was hidden.
   bool TakeFocusLost();
   // A press from a gamepad: it counts, and leaves the keyboard's held state alone.
@@ -39,6 +43,7 @@ class WebKeys : public KeyInput {
   KeyState state_;
   int pause_presses_ = 0;
   int enter_presses_ = 0;
+  MenuInput menu_;
   bool pause_held_ = false;
   bool focus_lost_ = false;
 };

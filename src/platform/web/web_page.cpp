@@ -50,6 +50,10 @@ EM_JS(void, TellPass,
 EM_JS(void, TellLevels, (const char* level_key), {
   Module['levelKey'] = UTF8ToString(level_key);
 });
+
+EM_JS(int, PlayAsked, (), {
+  return new URLSearchParams(window.location.search).has('play') ? 1 : 0;
+});
 // clang-format on
 
 using Step = std::function<std::optional<double>(double)>;
@@ -85,6 +89,8 @@ void ReportPass(const PassReport& r) {
 }
 
 void ReportLevels(const std::string& level_key) { TellLevels(level_key.c_str()); }
+
+bool AddressAsksForPlay() { return PlayAsked() != 0; }
 
 void RunPaced(std::function<std::optional<double>(double now_ms)> step) {
   auto owned = std::make_unique<Step>(std::move(step));

@@ -44,6 +44,10 @@ void ReportPass(const PassReport& report);
 // Once the game is set up: the key of its level list, as the progress knows it.
 void ReportLevels(const std::string& level_key);
 
+// Whether the page's address asks to start straight in play ("index.html?play"), without the
+// title: for shared links and tests.
+bool AddressAsksForPlay();
+
 // Calls `step` with the page's clock in milliseconds, then again at the time it hands back,
 // until it hands back none. The calls come from the page's timers, not its animation frames:
 // a frame wakes the whole of the browser's drawing 60 times a second whether or not the

@@ -11,11 +11,18 @@
 namespace wander::web {
 
 PassInput WebPlatform::TakeInput() {
-  pads_.Read([this](Control control) {
+  PassInput input;
+  pads_.Read([&](Control control) {
     if (const std::optional<Key> key = GameKeyOf(control)) keys_.Press(*key);
     if (control == Control::Pause) keys_.PressPause();
+    // A pad steers the menus as it steers a figure.
+    if (control == Control::Up) ++input.menu.up;
+    if (control == Control::Down) ++input.menu.down;
+    if (control == Control::Left) ++input.menu.left;
+    if (control == Control::Right) ++input.menu.right;
+    if (control == Control::GiveUp) ++input.menu.back;
+    input.pad_used = true;
   });
-  PassInput input;
   input.quit_held = keys_.KeyHeld(Key::Escape) || pads_.Held(Control::Quit);
   input.pause = keys_.TakePausePresses();
   input.focus_lost = keys_.TakeFocusLost();
@@ -29,6 +36,15 @@ PassInput WebPlatform::TakeInput() {
   input.mute = keys_.KeyPressCount(Key::Mute);
   input.enter = keys_.TakeEnterPresses();
   input.back = keys_.KeyPressCount(Key::Escape);
+  const MenuInput keys = keys_.TakeMenu();
+  input.menu.up += keys.up;
+  input.menu.down += keys.down;
+  input.menu.left += keys.left;
+  input.menu.right += keys.right;
+  input.menu.enter += keys.enter;
+  input.menu.back += keys.back;
+  input.menu.pointer = pointer_.Position();
+  input.menu.clicks = pointer_.TakeClicks();
   return input;
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "error.h"
-#include "render/notice_picture.h"
 #include "level/level_pack.h"
+#include "render/notice_picture.h"
 #include "render/pause_picture.h"
 
 namespace wander {

@@ -30,8 +30,7 @@ struct PassInput {
   bool close_requested = false;
   bool focus_lost = false;            // the window or the page lost the player's attention
   bool watched_file_changed = false;  // the file given to WatchFile was written since
-  bool focus_lost = false;  // the window or the page lost the player's attention
-  MenuInput menu{};         // the screens around play read this
+  MenuInput menu{};                   // the screens around play read this
   // The device of the pass's last press: a pad (true) or the keyboard (false); none when
   // nothing was pressed.
   std::optional<bool> pad_used{};

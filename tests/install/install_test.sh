@@ -100,7 +100,7 @@ case "$case_name" in
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
       "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo launches no $id.desktop"
     start_xvfb
-    start_game
+    start_game --no-title
     wait_for window_shown || fail "no window appeared"
     class=$(xprop -id "$wid" WM_CLASS)
     [ "$class" = "WM_CLASS(STRING) = \"$id\", \"$id\"" ] || fail "the window's class: $class"

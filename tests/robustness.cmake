@@ -5,7 +5,7 @@ file(GLOB WANDER_FUZZ_REPLAY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/
 add_executable(wander-fuzz-replay ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
                ${CMAKE_SOURCE_DIR}/fuzz/level_checks.cpp ${CMAKE_SOURCE_DIR}/fuzz/require.cpp
                ${WANDER_FUZZ_REPLAY_SOURCES})
-target_link_libraries(wander-fuzz-replay PRIVATE wander_authoring wander_warnings)
+target_link_libraries(wander-fuzz-replay PRIVATE wander_core wander_authoring wander_warnings)
 
 foreach(target level_file level_text game picture tiled_map)
   add_test(NAME fuzz_corpus.${target}

@@ -10,14 +10,9 @@ endif()
 set(WANDER_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(WANDER_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 
-# A throw must reach its catch (a refused file shows its message); libpng's setjmp rules out
-# wasm's own exceptions on this toolchain.
-target_compile_options(wander_core PUBLIC -fexceptions)
-target_link_options(wander_core PUBLIC -fexceptions)
-
-file(GLOB WANDER_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_executable(wander_web src/game/web_main.cpp ${WANDER_WEB_SOURCES})
-target_link_libraries(wander_web PRIVATE wander_core wander_warnings)
+# The page's exceptions are turned on for the whole build (CMakeLists.txt).
+add_executable(wander_web src/game/web_main.cpp)
+target_link_libraries(wander_web PRIVATE wander_game wander_platform_web wander_warnings)
 # Debian's emscripten finds its JavaScript tools' modules (acorn) only through NODE_PATH.
 set_target_properties(wander_web PROPERTIES OUTPUT_NAME wander SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${WANDER_SITE_DIR}

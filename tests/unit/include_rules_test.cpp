@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The folders of src/ and tools/ include only what src/README.md's table lets them: every
-// `#include "..."` line is checked, and a broken rule is named by file and line.
+// `#include "..."` line is checked, and every `#include <...>` of a library that has its room
+// (SDL2, emscripten, libpng, nlohmann-json, zlib); a broken rule is named by file and line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +20,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Folder (or top-level header) -> the folders and headers it may include.
+// Folder (or top-level header) -> the folders and headers it may include, and the libraries
+// with a room of their own that it may use, as "lib:NAME".
 using Rules = std::map<std::string, std::set<std::string>>;
+
+// The libraries kept to the rows that name them, by how their headers are included.
+struct RoomLibrary {
+  const char* name;    // as the table writes it
+  const char* prefix;  // of the header's name between the angle brackets
+};
+constexpr RoomLibrary kRoomLibraries[] = {
+    {"SDL2", "SDL"},         {"emscripten", "emscripten"},   {"libpng", "png.h"},
+    {"libpng", "pngconf.h"}, {"nlohmann-json", "nlohmann/"}, {"zlib", "zlib.h"},
+};
+
+// The room library an angled include names, or none (the standard library, the system).
+const char* RoomLibraryOf(const std::string& header) {
+  for (const RoomLibrary& library : kRoomLibraries) {
+    if (header.starts_with(library.prefix)) return library.name;
+  }
+  return nullptr;
+}
 
 std::vector<std::string> Backticked(const std::string& text) {
   std::vector<std::string> names;
@@ -42,7 +62,16 @@ Rules ReadRules(std::istream& readme) {
     std::stringstream row(line.substr(1));
     for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
     if (cells.size() < 3) continue;
-    const std::vector<std::string> uses = Backticked(cells[2]);
+    std::vector<std::string> uses = Backticked(cells[2]);
+    // The libraries follow the folders, after a semicolon.
+    if (const std::size_t semicolon = cells[2].find(';'); semicolon != std::string::npos) {
+      const std::string libraries = cells[2].substr(semicolon);
+      for (const RoomLibrary& library : kRoomLibraries) {
+        if (libraries.find(library.name) != std::string::npos) {
+          uses.push_back(std::string("lib:") + library.name);
+        }
+      }
+    }
     for (const std::string& unit : Backticked(cells[0])) {
       rules[unit].insert(uses.begin(), uses.end());
     }
@@ -71,7 +100,8 @@ std::string UnitOf(const std::string& path, const Rules& rules) {
 struct Include {
   std::string file;  // relative to the root, with "/"
   int line;
-  std::string name;  // as written between the quotes
+  std::string name;     // as written between the quotes or the angle brackets
+  bool angled = false;  // <...>
 };
 
 // What `include` names, relative to the root: next to its file first, then under src/ and,
@@ -102,6 +132,13 @@ std::vector<std::string> Violations(const fs::path& root, const Rules& rules,
       faults.push_back(where + "the file is in no folder of the table");
       continue;
     }
+    if (include.angled) {
+      const char* library = RoomLibraryOf(include.name);
+      if (library == nullptr || rules.at(from).contains(std::string("lib:") + library)) continue;
+      faults.push_back(where + "`" + from + "` may not use " + library + " (#include <" +
+                       include.name + ">)");
+      continue;
+    }
     if (target.empty()) {
       faults.push_back(where + "\"" + include.name + "\" is no file of src/ or tools/");
       continue;
@@ -116,7 +153,7 @@ std::vector<std::string> Violations(const fs::path& root, const Rules& rules,
 
 std::vector<Include> IncludesUnder(const fs::path& root, const std::string& folder) {
   std::vector<Include> includes;
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
   for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
@@ -127,7 +164,9 @@ std::vector<Include> IncludesUnder(const fs::path& root, const std::string& fold
       ++number;
       std::smatch match;
       if (std::regex_search(text, match, kInclude)) {
-        includes.push_back({fs::relative(entry.path(), root).generic_string(), number, match[1]});
+        const bool angled = match[2].matched;
+        includes.push_back({fs::relative(entry.path(), root).generic_string(), number,
+                            angled ? match[2] : match[1], angled});
       }
     }
   }
@@ -153,13 +192,14 @@ TEST(IncludeRules, EveryIncludeOfSrcAndToolsKeepsTheFolderTable) {
 }
 
 // The check itself, on includes made up for it against the real tree: a model folder reaching
-// up into the tick, and one reaching into SDL, are caught; a permitted edge, a file's own
-// folder and a file next to it are not.
+// up into the tick, one reaching into SDL's platform, and SDL's own header outside its room
+// are caught; a permitted edge, a file's own folder, a file next to it, SDL in its room and the
+// standard library are not.
 TEST(IncludeRules, NamesTheFileAndLineOfABrokenEdge) {
   const fs::path root = WANDER_SOURCE_DIR;
   std::istringstream readme(
       "| `level/` | | `world.h` |\n| `player/` | | `level/` |\n| `flow/` | | `player/` |\n"
-      "| `world.h` | | `level/` |\n| `platform/` | | |\n| `platform/sdl/` | | `platform/` |\n"
+      "| `world.h` | | `level/` |\n| `platform/` | | |\n| `platform/sdl/` | | `platform/`; SDL2 |\n"
       "| `tools/` | | `level/` |\n");
   const Rules rules = ReadRules(readme);
   const std::vector<std::string> faults =
@@ -168,15 +208,39 @@ TEST(IncludeRules, NamesTheFileAndLineOfABrokenEdge) {
                   {"src/level/tile.cpp", 7, "platform/sdl/sdl_keys.h"},
                   {"src/player/movement.cpp", 4, "level/tile.h"},
                   {"src/player/movement.cpp", 5, "player/player.h"},
-                  {"src/level/sprite.cpp", 5, "world.h"},
+                  {"src/level/tile.cpp", 5, "world.h"},
                   {"tools/level/verify.cpp", 4, "verify.h"},
-                  {"tools/level/verify.cpp", 9, "no/such.h"}});
+                  {"tools/level/verify.cpp", 9, "no/such.h"},
+                  {"src/player/movement.cpp", 6, "SDL.h", true},
+                  {"src/platform/sdl/sdl_window.cpp", 3, "SDL.h", true},
+                  {"src/player/movement.cpp", 7, "vector", true}});
+  EXPECT_EQ(faults,
+            (std::vector<std::string>{
+                "src/player/tile_effects.cpp:3: `player/` may not use `flow/` "
+                "(#include \"flow/engine.h\")",
+                "src/level/tile.cpp:7: `level/` may not use `platform/sdl/` "
+                "(#include \"platform/sdl/sdl_keys.h\")",
+                "tools/level/verify.cpp:9: \"no/such.h\" is no file of src/ or tools/",
+                "src/player/movement.cpp:6: `player/` may not use SDL2 (#include <SDL.h>)"}));
+}
+
+// The real table keeps SDL to its platform and the designers' forms out of the App.
+TEST(IncludeRules, TheTableRefusesSdlInThePlayerAndAuthoringInTheGame) {
+  const fs::path root = WANDER_SOURCE_DIR;
+  std::ifstream readme(root / "src" / "README.md");
+  const Rules rules = ReadRules(readme);
+  const std::vector<std::string> faults =
+      Violations(root, rules,
+                 {{"src/player/movement.cpp", 2, "SDL.h", true},
+                  {"src/game/pass.cpp", 3, "authoring/level_text.h"},
+                  {"src/level/tile.cpp", 4, "png.h", true},
+                  {"src/platform/png.cpp", 4, "png.h", true},
+                  {"src/game/wander_main.cpp", 5, "game/source_play/source_level_store.h"}});
   EXPECT_EQ(faults, (std::vector<std::string>{
-                        "src/player/tile_effects.cpp:3: `player/` may not use `flow/` "
-                        "(#include \"flow/engine.h\")",
-                        "src/level/tile.cpp:7: `level/` may not use `platform/sdl/` "
-                        "(#include \"platform/sdl/sdl_keys.h\")",
-                        "tools/level/verify.cpp:9: \"no/such.h\" is no file of src/ or tools/"}));
+                        "src/player/movement.cpp:2: `player/` may not use SDL2 (#include <SDL.h>)",
+                        "src/game/pass.cpp:3: `game/` may not use `authoring/` "
+                        "(#include \"authoring/level_text.h\")",
+                        "src/level/tile.cpp:4: `level/` may not use libpng (#include <png.h>)"}));
 }
 
 }  // namespace

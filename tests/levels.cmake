@@ -26,6 +26,12 @@ add_test(NAME levels.check_without_warnings COMMAND wander-level check ${WANDER_
 set_tests_properties(levels.check_without_warnings PROPERTIES LABELS levels
                      FAIL_REGULAR_EXPRESSION "warning")
 
+# The pack's pack.ini names levels of its maps folder only, in lines the game takes.
+if(WANDER_PACK_INI)
+  add_test(NAME levels.pack_ini_is_taken COMMAND wander-level check ${WANDER_PACK_INI})
+  set_tests_properties(levels.pack_ini_is_taken PROPERTIES LABELS levels)
+endif()
+
 # The game folder as the build makes it: all levels in their order of play, from a new game.
 add_test(NAME levels.full_game_is_won
          COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME})

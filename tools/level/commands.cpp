@@ -12,6 +12,8 @@
 #include "authoring/tiled_map.h"
 #include "error.h"
 #include "game/game_folder.h"
+#include "level/folder_store.h"
+#include "level/level_pack.h"
 #include "level/level_store.h"
 #include "platform/atomic_write.h"
 #include "tileset.h"
@@ -91,10 +93,28 @@ int Tiled(const Args& args) {
   return 0;
 }
 
+namespace {
+
+// A pack's pack.ini against its maps folder: every line taken, every level it names there.
+void CheckPack(const std::string& folder, const std::string& ini) {
+  const LevelPack pack = ReadPack(FolderStore(folder.empty() ? "." : folder));
+  std::size_t named = 0;
+  for (const PackLevel& level : pack.levels) named += level.line > 0 ? 1 : 0;
+  std::printf("%s: ok: %s, %zu level%s, %zu named here\n", ini.c_str(),
+              pack.name.empty() ? "a pack without a name" : ("\"" + pack.name + "\"").c_str(),
+              pack.levels.size(), pack.levels.size() == 1 ? "" : "s", named);
+}
+
+}  // namespace
+
 int Check(const Args& args) {
   int status = 0;
   for (const std::string& path : args) {
     try {
+      if (fs::path(path).filename() == kPackFile) {
+        CheckPack(fs::path(path).parent_path().string(), path);
+        continue;
+      }
       const LevelSource source = ReadSource(path);
       const std::vector<LevelWarning> warnings = FindPlayWarnings(source.level);
       if (warnings.empty()) {

@@ -39,7 +39,8 @@ constexpr Subcommand kSubcommands[] = {
      "play",
      "Faults exit 1 with FILE:LINE:COLUMN: (a text), FILE: LAYER, column C, row R: (a map) or\n"
      "FILE:OFFSET: (a level file). Warnings (open borders, no exit, spawns inside the ground,\n"
-     "...) name the cell the same way; a level without any prints one `FILE: ok:` line.\n",
+     "...) name the cell the same way; a level without any prints one `FILE: ok:` line.\n"
+     "A pack's DIR/pack.ini is checked against DIR/maps: every line, every level it names.\n",
      1, SIZE_MAX, wander::level_tool::Check},
     {"verify", "verify LEVEL SOLUTION  play a key script on the level: does it reach the exit?",
      "Plays SOLUTION (wander-sim's key script: `wander-sim --help`) on the level alone, from a\n"

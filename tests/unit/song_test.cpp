@@ -106,6 +106,20 @@ TEST(Song, AFaultySongNamesItsLineAndColumn) {
   EXPECT_THROW(ParseSong("tempo 20\nlead: c\n", "t.song"), Error);  // below 30
 }
 
+// The worked example of docs/music.md is a song, and says what the text promises of it.
+TEST(Song, TheDocumentedExampleIsASong) {
+  const std::vector<std::uint8_t> bytes =
+      ReadFile(std::string(WANDER_SOURCE_DIR) + "/docs/music.md");
+  const std::string doc(bytes.begin(), bytes.end());
+  const std::size_t from = doc.find("```\ntempo");
+  ASSERT_NE(from, std::string::npos);
+  const std::size_t to = doc.find("```", from + 3);
+  const Song song = ParseSong(doc.substr(from + 4, to - from - 4), "music.md");
+  EXPECT_EQ(song.length, 2 * song.bar_ticks);
+  EXPECT_EQ(song.loop_start, song.bar_ticks);  // intro 1
+  EXPECT_EQ(song.channels, (std::vector<std::string>{"lead", "bass", "beat"}));
+}
+
 // The build checks every song with the tool: a faulty one fails it, naming the file and line.
 TEST(Song, TheToolRefusesAFaultySongNamingItsLine) {
   const std::string base =

@@ -56,9 +56,10 @@ game_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1)
 timeout 30 xdotool windowfocus --sync "$wid"
 
-# CPU seconds (user + system) of a process, from /proc.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
+# CPU time of a process in nanoseconds: the scheduler's count of each of its threads, which is
+# exact, where /proc's user and system times come in steps of 10 ms (0.1% over 10 s).
+cpu_ticks() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f\n", ns }'; }
+hz=1000000000
 
 sleep 1  # past start-up
 if [ "$mode" = walking ]; then xdotool key Right; sleep 1; fi

@@ -93,7 +93,9 @@ const Canvas& PlayMode::Step(const PassInput& input, const BeforeUpdate& before,
   select_->BeforePass(world_, keys.next_level, keys.previous_level);
   progress_->BeforePass(world_);
   keys_.SetPass(keys);
-  RunPass(world_, *levels_, keys_, *canvas_, images_, before, draw_);
+  RunPass(world_, *levels_, keys_, *canvas_, images_, before, /*draw=*/false);
+  // Drawn right after the update, as RunPass would, but only when the picture changes.
+  if (draw_) frames_.Draw(world_, *canvas_, images_);
   select_->AfterPass(world_);
   progress_->AfterPass(world_);
   const std::int64_t pass = passes_++;

@@ -15,6 +15,7 @@
 #include "game/pass_events.h"
 #include "game/progress.h"
 #include "game/recording.h"
+#include "render/frame_key.h"
 #include "world.h"
 
 namespace wander {
@@ -67,6 +68,7 @@ class PlayMode : public Mode {
   World world_;
   std::string level_key_;
   std::unique_ptr<Canvas> canvas_ = std::make_unique<Canvas>();
+  render::FrameCache frames_;  // draws into canvas_ alone
   bool draw_;
   std::optional<InputScript> replay_;
   bool end_with_replay_;

@@ -45,6 +45,8 @@ std::string LevelText(std::int32_t level, std::int32_t levelcount) {
   return text;
 }
 
+std::int32_t StripIconStep(std::int32_t tick) { return CycleStep(tick, kIconTicks, kIconCells); }
+
 void DrawStatusStrip(const World& world, Canvas& canvas, const CellImage& tiles) {
   // The strip covers whatever the map, figures and sprites put into its rows.
   canvas.SetDrawColor(0, 0, 0);
@@ -52,7 +54,7 @@ void DrawStatusStrip(const World& world, Canvas& canvas, const CellImage& tiles)
                   static_cast<float>(geometry::kStripHeight));
   canvas.SetDrawColor(255, 255, 255);
 
-  const std::int32_t step = CycleStep(world.tick, kIconTicks, kIconCells);
+  const std::int32_t step = StripIconStep(world.tick);
   canvas.DrawCell(tiles, 3.0f, 3.0f, kLifeIconCell + step);
   canvas.DrawString(LivesText(world.lives), 14.0f, 1.0f);
   canvas.DrawCell(tiles, 189.0f, 3.0f, kCoinIconCell + step);

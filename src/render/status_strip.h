@@ -20,6 +20,9 @@ std::string LivesText(std::int32_t lives);
 std::string CoinsText(std::int32_t coins);
 std::string LevelText(std::int32_t level, std::int32_t levelcount);
 
+// Which of its four cells each icon shows at `tick`: the next one every 10 ticks.
+std::int32_t StripIconStep(std::int32_t tick);
+
 // Draws the strip with the origin at (0, 0) and leaves the colour white.
 void DrawStatusStrip(const World& world, Canvas& canvas, const CellImage& tiles);
 

@@ -46,6 +46,8 @@ add_custom_target(readme-pictures
           ${CMAKE_SOURCE_DIR}/docs/playing.gif
   COMMAND wander-sim --dir ${WANDER_GAME_DIR} --input ${WANDER_FULL_GAME} --passes 201 --scale 3
           --shot 200:${CMAKE_SOURCE_DIR}/docs/playing.png
-  DEPENDS wander-sim wander_levels wander_gfx_png wander_full_game ${WANDER_FULL_GAME}
-  COMMENT "Drawing docs/playing.png and docs/playing.gif"
+  # The README's first picture and the screens around play, from the App's own tour of them.
+  COMMAND wander-screens ${WANDER_GAME_DIR} ${CMAKE_SOURCE_DIR}/docs 3
+  DEPENDS wander-sim wander-screens wander_levels wander_gfx_png wander_full_game ${WANDER_FULL_GAME}
+  COMMENT "Drawing docs/playing.png, docs/playing.gif and the screens (docs/title.png, ...)"
   VERBATIM)

@@ -8,8 +8,15 @@
 namespace wander {
 namespace {
 
-// How long the end of a replay (its level done) stays before the next level begins.
+// How long the end of a run (its level done) stays before the next level begins, and how long
+// a run may take at most: a figure walks on to the exit long after a solution's last press.
 constexpr std::int64_t kHoldPasses = 100;
+constexpr std::int64_t kLongestRun = 50 * 120;
+
+bool RunOver(const PlayMode& play) {
+  const std::int32_t state = play.world().gamestate;
+  return state == kLevelDone || state == kWon || state == kGameOver || play.passes() >= kLongestRun;
+}
 
 }  // namespace
 
@@ -50,6 +57,7 @@ void Attract::Start(std::size_t index) {
   setup.level = solutions_[current_].level;
   setup.replay = solutions_[current_].script;
   setup.keep_progress = false;
+  setup.end_with_replay = false;
   setup.warn = warn_;
   play_ = std::make_unique<PlayMode>(setup, nothing_kept_);
   after_end_ = 0;
@@ -58,11 +66,11 @@ void Attract::Start(std::size_t index) {
 const Canvas& Attract::Pass() {
   while (!solutions_.empty()) {
     if (!play_) Start(current_);
-    if (play_->ReplayOver() && ++after_end_ > kHoldPasses) {
+    if (RunOver(*play_)) {
+      if (++after_end_ <= kHoldPasses) return play_->canvas();
       Start(current_ + 1);
       continue;
     }
-    if (play_->ReplayOver()) return play_->canvas();
     try {
       return play_->Pass(PassInput{});
     } catch (const Error& e) {

@@ -257,6 +257,48 @@ TEST(Music, TheAppPlaysTheLevelsSongLowersItInAPauseAndKeepsItsVolume) {
   EXPECT_EQ(peak_after(20, {.mute = 1}), 0);
 }
 
+// The jingle of a level done stands in for the effect of that event: two fanfares at once would
+// only sing against each other. Without the jingle, the effect plays as before.
+TEST(Music, AJingleStandsInForItsEffect) {
+  for (const bool jingle : {true, false}) {
+    auto levels =
+        test::FixtureStore({{"01-coins.dat", "coins.txt"}, {"02-coins.dat", "coins.txt"}});
+    const std::vector<std::int16_t> marker(10, 3000);
+    std::vector<std::uint8_t> wav;
+    {
+      const std::string path =
+          std::string(WANDER_BINARY_DIR) + "/jingle-test-" + std::to_string(::getpid()) + ".wav";
+      WriteWav(path, marker);
+      wav = ReadFile(path);
+      std::remove(path.c_str());
+    }
+    levels->Put("sounds/level-done.wav", wav);
+    if (jingle) {
+      const std::string song =
+          "tempo 120\nonce\ninstrument tone square attack 50 release 1 volume 0.4\ntone: o5 c1\n";
+      levels->Put("music/level-done.song", std::vector<std::uint8_t>(song.begin(), song.end()));
+    }
+    EveryPassPlatform platform;
+    AppSetup setup;
+    setup.levels = levels;
+    setup.folder_name = "game";
+    setup.warn = [](const std::string& line) { ADD_FAILURE() << line; };
+    App app(platform, std::move(setup));
+    for (int pass = 0; pass < 2000 && app.world().gamestate != kLevelDone; ++pass) {
+      platform.SetInput({.right = 1});
+      ASSERT_TRUE(app.Pass());
+    }
+    ASSERT_EQ(app.world().gamestate, kLevelDone);
+    const std::vector<std::int16_t>& done = platform.device.frames;
+    if (jingle) {
+      EXPECT_LT(Peak(done, 0, 10), 100);  // the jingle's rise, no marker
+      EXPECT_GT(Peak(done), 1000);        // and the jingle itself
+    } else {
+      EXPECT_EQ(std::vector<std::int16_t>(done.begin(), done.begin() + 10), marker);
+    }
+  }
+}
+
 // A player waiting at level 1 hears its song all along, round its loop; and the same run gives
 // the same bytes.
 TEST(Music, WanderSimRendersTheMusicOfARunTheSameEachTime) {

@@ -56,7 +56,13 @@ std::string DescribeJson(const nlohmann::json& value) {
     case nlohmann::json::value_t::array: return "a list";
     case nlohmann::json::value_t::object: return "an object";
     case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::string: return "\"" + ShortQuote(value.get<std::string>()) + "\"";
+    case nlohmann::json::value_t::string: {
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + text + "\"".
+      std::string quoted = "\"";
+      quoted += ShortQuote(value.get<std::string>());
+      quoted += '"';
+      return quoted;
+    }
     default: return value.dump();  // a number or true/false: a few characters
   }
 }

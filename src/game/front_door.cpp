@@ -17,8 +17,12 @@ constexpr MenuLayout kListLayout{8, 184, 20, 12, 8, false};
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
+// The texts below are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal
+// added to a temporary string.
 std::string TwoDigits(std::int32_t n) {
-  return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+  std::string text = n < 10 ? "0" : "";
+  text += std::to_string(n);
+  return text;
 }
 
 }  // namespace
@@ -110,7 +114,8 @@ void FrontDoor::BuildOptions() {
       case Row::kKey: {
         std::string keys;
         for (const std::string& key : settings_.KeysOf(row.control)) {
-          keys += (keys.empty() ? "" : " ") + render::PromptKeyName(key);
+          if (!keys.empty()) keys += ' ';
+          keys += render::PromptKeyName(key);
         }
         items.push_back({std::string(ControlLabel(row.control)), keys});
         break;

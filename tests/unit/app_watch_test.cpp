@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/source_play/source_level_store.h"
+#include "error.h"
 #include "game/app.h"
+#include "game/source_play/source_level_store.h"
+#include "level/level_pack.h"
 #include "platform/files.h"
 #include "platform/null/null_platform.h"
 
@@ -92,6 +94,20 @@ TEST_F(AppWatch, AGoodSaveRestartsTheLevelAndABadOneIsToldAndKeepsIt) {
   EXPECT_EQ(warnings[0].substr(0, source_.size() + 3), source_ + ":2:");
   EXPECT_EQ(FrontKinds(app.world().frontmap), spikes);
   EXPECT_EQ(app.world().gamestate, kPlaying);  // the figure of the level before plays on
+}
+
+TEST_F(AppWatch, ALevelAlonePlaysWithItsPacksNameAndSong) {
+  EXPECT_EQ(ReadPack(SourceLevelStore(source_, folder_.string())).levels.at(0).name, "Room");
+  std::ofstream(folder_ / kPackFile) << "name = Rooms\nlevel = 00-hall.dat | Hall\n"
+                                     << "level = 01-room.dat | The Room | calm\n";
+  const LevelPack pack = ReadPack(SourceLevelStore(source_, folder_.string()));
+  EXPECT_EQ(pack.name, "Rooms");
+  ASSERT_EQ(pack.levels.size(), 1u);
+  EXPECT_EQ(pack.levels[0].name, "The Room");
+  EXPECT_EQ(pack.levels[0].song, "calm");
+  // A bad line of that pack.ini is refused as the game refuses it.
+  std::ofstream(folder_ / kPackFile) << "title = Rooms\n";
+  EXPECT_THROW(SourceLevelStore(source_, folder_.string()), Error);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace wander {
 
 class SourceLevelStore : public LevelStore {
  public:
-  // Reads `source` (throws wander::Error with the source's own message when it is refused);
-  // `game_folder` serves the other files.
+  // Reads `source` (throws wander::Error with the source's own message when it is refused), and
+  // the pack.ini of the pack it stands in (beside it, or above its maps folder), for its name
+  // and song (throws for a bad line there); `game_folder` serves the other files.
   SourceLevelStore(std::string source, std::string game_folder);
 
   // Reads the source again. On success the store serves the new level and "" comes back; a
@@ -37,6 +38,7 @@ class SourceLevelStore : public LevelStore {
   std::string file_;  // the level's name in the maps folder: the source's, with ".dat"
   FolderStore folder_;
   std::vector<std::uint8_t> level_;
+  std::vector<std::uint8_t> pack_;  // its pack's pack.ini, cut down to this level; or empty
 };
 
 }  // namespace wander

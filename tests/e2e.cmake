@@ -10,7 +10,7 @@ add_executable(wander-e2e-close tests/e2e/send_close.cpp)
 target_link_libraries(wander-e2e-close PRIVATE X11::X11 wander_warnings)
 
 foreach(case size screenshot arrow giveup escape close missing-gfx small-gfx no-display sound mute
-             no-audio resize fullscreen pause focus-pause pad pad-quit help source watch title)
+             no-audio resize fullscreen pause focus-pause pad pad-quit help source watch title title-click)
   add_test(NAME e2e.${case}
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_test.sh ${case} $<TARGET_FILE:wander>
                    $<TARGET_FILE:wander-e2e-tool> $<TARGET_FILE:wander-e2e-close>)

@@ -44,6 +44,8 @@ Attract::Attract(std::shared_ptr<const LevelStore> levels, CellImages images, Wa
 
 Attract::~Attract() = default;
 
+std::int32_t Attract::level() const { return play_ ? play_->world().level : 0; }
+
 void Attract::Restart() {
   play_.reset();
   current_ = 0;

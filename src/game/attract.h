@@ -29,8 +29,9 @@ class Attract {
   const Canvas& Pass();
   // From the first solution again, as the title opens.
   void Restart();
-  // How many levels it shows.
+  // How many levels it shows, and the one it shows now (0 before the first pass).
   std::size_t levels() const { return solutions_.size(); }
+  std::int32_t level() const;
 
  private:
   struct Solution {

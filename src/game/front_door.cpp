@@ -81,8 +81,9 @@ void FrontDoor::OpenLevels(Screen from) {
 
 void FrontDoor::OpenOptions(Screen from) {
   options_from_ = from;
-  option_rows_ = {{Row::kVolume}, {Row::kMusic}, {Row::kFullscreen}};
-  if (!facts_.page) option_rows_.push_back({Row::kScale});
+  option_rows_ = {{Row::kVolume}, {Row::kMusic}};
+  // The page's fullscreen is its own button's; it has no window to size.
+  if (!facts_.page) option_rows_.insert(option_rows_.end(), {{Row::kFullscreen}, {Row::kScale}});
   option_rows_.push_back({Row::kFocusPause});
   // The page reads its keys by their places, as the desktop's defaults: none to rebind there.
   if (!facts_.page) {

@@ -27,8 +27,8 @@ struct FrontFacts {
   std::vector<std::string> level_names;         // in the order of play
   std::int32_t furthest = 0;                    // the furthest level done
   std::map<std::int32_t, LevelRecord> records;  // by level number
-  // The game runs in a page: no Quit, no window scale, no keys to bind (the page reads its
-  // keys by their places).
+  // The game runs in a page: no Quit, no fullscreen or window scale (the page's own), no keys
+  // to bind (the page reads its keys by their places).
   bool page = false;
   bool pad_last = false;  // the device last used was a pad: the texts name its buttons
 

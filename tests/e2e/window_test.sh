@@ -4,8 +4,9 @@
 #   window_test.sh CASE WANDER TOOL CLOSER
 # CASE: size | screenshot | arrow | giveup | escape | close | missing-gfx | small-gfx | no-display
 #       | sound | mute | no-audio | resize | fullscreen | pause | focus-pause | pad | pad-quit
-#       | help | source | watch | title.
-# Every case but title starts straight in play (--no-title), as the game did before its title.
+#       | help | source | watch | title | title-click.
+# Every case but the title's starts straight in play (--no-title), as the game did before its
+# title.
 # Every wait polls for what it expects, up to a bound; none depends on a fixed sleep.
 set -euo pipefail
 case_name=$1
@@ -315,12 +316,14 @@ case "$case_name" in
     xdotool keydown Escape
     expect_exit 0
     ;;
-  title)
-    # The game opens on its title; Enter plays the first level, the frame wander-sim draws.
+  title | title-click)
+    # The game opens on its title; Enter, or a click on "Play" (its line at picture pixel
+    # (100, 58), 4x in the window), plays the first level: the frame wander-sim draws.
     title_args=()
     start_xvfb; start_game; find_window
     wait_for shot_shows title || fail "the window never showed the title"
-    xdotool key Return
+    if [ "$case_name" = title ]; then xdotool key Return
+    else xdotool mousemove --window "$wid" 402 234 click 1; fi
     wait_for shot_shows prompt || fail "Enter did not lead to the first level's waiting screen"
     xdotool key Escape
     expect_exit 0

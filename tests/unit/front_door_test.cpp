@@ -129,14 +129,14 @@ TEST(FrontDoor, ThePauseMenusWaysOut) {
   EXPECT_EQ(door.screen(), Screen::kPauseMenu);
 }
 
-TEST(FrontDoor, ThePageHasNoQuitNoWindowScaleAndNoKeysToBind) {
+TEST(FrontDoor, ThePageHasNoQuitNoWindowAndNoKeysToBind) {
   FrontFacts facts = FourLevels(0);
   facts.page = true;
   FrontDoor door(facts, Settings{});
   EXPECT_EQ(door.menu().items().size(), 3u);
   door.Step(Press(2, 1), 0);
-  EXPECT_EQ(door.menu().items()[3].label, "Focus loss pauses");
-  EXPECT_EQ(door.menu().items()[4].label, "Back");
+  EXPECT_EQ(door.menu().items()[2].label, "Focus loss pauses");
+  EXPECT_EQ(door.menu().items()[3].label, "Back");
 }
 
 TEST(KeyBinding, KeysMatchWhateverTheirCase) {

@@ -111,6 +111,7 @@ bool App::Pass() {
     if (!go_on) return false;
     // The title's song plays on; the pause menu holds the sound as a pause does.
     sound_->AfterPass(in_front_ && !from_pause_);
+    TakeWindowScale();
     platform_.Present(picture);
     return true;
   }
@@ -145,12 +146,7 @@ bool App::Pass() {
     picture = &noticed_;
   }
   sound_->AfterPass(!paused());
-  // A window resized by the player is remembered once its whole factor changes.
-  if (const std::optional<WindowState> window = platform_.window();
-      window && window->scale != settings_.scale) {
-    settings_.scale = window->scale;
-    RememberWindow();
-  }
+  TakeWindowScale();
   if (front_) UpdateWindowTitle();
   platform_.Present(*picture);
   return true;
@@ -194,6 +190,15 @@ void App::SetVolume(int percent) {
   Settings changed = remembered_;
   changed.volume = settings_.volume;
   Remember(changed);
+}
+
+void App::TakeWindowScale() {
+  // A window resized by the player is remembered once its whole factor changes.
+  if (const std::optional<WindowState> window = platform_.window();
+      window && window->scale != settings_.scale) {
+    settings_.scale = window->scale;
+    RememberWindow();
+  }
 }
 
 void App::RememberWindow() {

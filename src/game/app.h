@@ -60,6 +60,7 @@ class App {
   // Saves the settings the player changed in the game (the command line's stay out).
   void Remember(const Settings& changed);
   void RememberWindow();
+  void TakeWindowScale();
   void ToggleMute();
   void UpdatePause(const PassInput& input);
   // The watched level was saved: in play again from its spawn, or told as refused.

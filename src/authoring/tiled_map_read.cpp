@@ -385,12 +385,20 @@ class MapReader {
     return others;
   }
 
-  void ReadFrontFlags(const std::map<std::string, json>& properties, LevelData& level) const {
-    const auto found = properties.find("front-flags");
-    if (found == properties.end()) return;
-    const std::string where = "the map's property \"front-flags\"";
+  // The text of a map property, or none without it; a value of another type is refused.
+  std::optional<std::string> TextProperty(const std::map<std::string, json>& properties,
+                                          const char* name, const std::string& where) const {
+    const auto found = properties.find(name);
+    if (found == properties.end()) return std::nullopt;
     if (!found->second.is_string()) Fail(where, "it is not text");
-    const std::string text = found->second.get<std::string>();
+    return found->second.get<std::string>();
+  }
+
+  void ReadFrontFlags(const std::map<std::string, json>& properties, LevelData& level) const {
+    const std::string where = "the map's property \"front-flags\"";
+    const std::optional<std::string> property = TextProperty(properties, "front-flags", where);
+    if (!property) return;
+    const std::string& text = *property;
     std::vector<OddFrontFlag> flags;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -426,11 +434,10 @@ class MapReader {
   }
 
   void ReadTrailing(const std::map<std::string, json>& properties, LevelData& level) const {
-    const auto found = properties.find("trailing");
-    if (found == properties.end()) return;
     const std::string where = "the map's property \"trailing\"";
-    if (!found->second.is_string()) Fail(where, "it is not text");
-    const std::string hex = found->second.get<std::string>();
+    const std::optional<std::string> property = TextProperty(properties, "trailing", where);
+    if (!property) return;
+    const std::string& hex = *property;
     if (hex.size() % 2 != 0) Fail(where, "it is not an even number of hexadecimal digits");
     for (std::size_t i = 0; i < hex.size(); i += 2) {
       std::uint8_t byte = 0;

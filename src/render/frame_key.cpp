@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "render/frame_key.h"
 
-#include <bit>
+#include <cstring>
 
 #include "level/sprite.h"
 #include "player/player.h"
@@ -18,8 +18,14 @@ std::int32_t CellOf(const World& world, const TTile* tile) {
   return tile != nullptr ? DrawnCell(world, *tile) : -1;
 }
 
-// A float by its bits: the same bits are drawn at the same place.
-std::int32_t Bits(float value) { return std::bit_cast<std::int32_t>(value); }
+// A float by its bits: the same bits are drawn at the same place. (Copied, not bit_cast: the
+// page's standard library has no std::bit_cast yet.)
+std::int32_t Bits(float value) {
+  std::int32_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, open, serve } from '../tests/web/harness.mjs';
+import { treeCpu } from './process-cpu.mjs';
 
 const seconds = 10;
 const floors = {
@@ -30,31 +31,6 @@ for (const [name, script] of Object.entries(floors)) {
   sites.push([`floor: ${name}`, path.join(work, name)]);
 }
 for (const site of process.argv.slice(2)) sites.push([site, site]);
-
-// CPU seconds (user + system) of a process and all its descendants, from /proc.
-function treeCpu(root) {
-  const children = new Map();
-  const ticks = new Map();
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      const parent = Number(fields[1]);
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push(Number(entry));
-      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
-    } catch { /* the process ended meanwhile */ }
-  }
-  let total = 0;
-  const todo = [root];
-  while (todo.length > 0) {
-    const pid = todo.pop();
-    total += ticks.get(pid) || 0;
-    todo.push(...(children.get(pid) || []));
-  }
-  return total / 100;  // CLK_TCK on Linux
-}
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 for (const [name, site] of sites) {

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { launch, open, serve, until } from '../tests/web/harness.mjs';
+import { treeCpu } from './process-cpu.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const loads = Number(process.argv[3] || 5);
@@ -15,32 +16,6 @@ const seconds = 10;
 for (const name of ['index.html', 'wander.js', 'wander.wasm', 'game.js', 'game.data']) {
   const bytes = fs.readFileSync(path.join(site, name));
   console.log(`${name}: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
-}
-
-// CPU seconds (user + system) of a process and all its descendants, from /proc.
-function treeCpu(root) {
-  const hz = 100;  // CLK_TCK on Linux
-  const children = new Map();
-  const ticks = new Map();
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      const parent = Number(fields[1]);
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push(Number(entry));
-      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
-    } catch { /* the process ended meanwhile */ }
-  }
-  let total = 0;
-  const todo = [root];
-  while (todo.length > 0) {
-    const pid = todo.pop();
-    total += ticks.get(pid) || 0;
-    todo.push(...(children.get(pid) || []));
-  }
-  return total / hz;
 }
 
 const server = await serve(site);

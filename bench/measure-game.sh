@@ -51,6 +51,8 @@ if [[ " ${game_options[*]} " == *" --fullscreen "* ]]; then
 fi
 
 wander=$(cd "$(dirname "$wander")" && pwd)/wander
+# The play itself is measured, never a title screen in front of it (older builds have none).
+if "$wander" --help 2>/dev/null | grep -q -- --no-title; then game_options+=(--no-title); fi
 (cd "$game_dir" && SDL_VIDEODRIVER=x11 WANDER_PASS_LOG="$work/passes" exec "$wander" --no-config "${game_options[@]}") &
 game_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1)

@@ -4,6 +4,8 @@
 # rounds, so that the load of a shared machine falls on every build alike. Prints the game's and
 # Xvfb's CPU of a core as min/median/max for each build, and each build's median over the first's.
 #   bench/measure-pair.sh [-n RUNS] [-m waiting|walking] [-r LEVEL] BUILD... [-- GAME-OPTION...]
+# A BUILD may carry variables for the game's environment after a colon:
+# build:SDL_FRAMEBUFFER_ACCELERATION=opengl measures that build presenting through SDL's GL path.
 # -r LEVEL (say 10-caverns) replays that level's solution from assets/levels, started at that
 # level, so that the view scrolls as the solution walks. SCREEN=WxH passes on to measure-game.sh.
 set -euo pipefail
@@ -35,7 +37,8 @@ fi
 
 for ((round = 1; round <= runs; ++round)); do
   for i in "${!builds[@]}"; do
-    out=$(bash "$here/measure-game.sh" "${builds[$i]}" "$mode" "${options[@]}")
+    IFS=: read -r -a spec <<<"${builds[$i]}"
+    out=$(env "${spec[@]:1}" bash "$here/measure-game.sh" "${spec[0]}" "$mode" "${options[@]}")
     echo "$out" | awk -v b="${builds[$i]}" -v r="$round" '/^(cpu|passes):/ { print "round " r ", " b ": " $0 }' >&2
     echo "$out" | awk -v i="$i" '/^cpu:/ { g = $3; x = $8; sub("%", "", g); sub("%", "", x); print i, g, x }' >>"$work/cpu"
   done

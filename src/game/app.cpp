@@ -112,7 +112,7 @@ bool App::Pass() {
     // The title's song plays on; the pause menu holds the sound as a pause does.
     sound_->AfterPass(in_front_ && !from_pause_);
     TakeWindowScale();
-    platform_.Present(picture);
+    Show(picture);
     return true;
   }
   // In play Escape ends the game at the pass it is down, a tap too; one still held from a menu
@@ -129,7 +129,7 @@ bool App::Pass() {
       bool go_on = true;
       const Canvas& picture = FrontPass(PassInput{}, go_on);
       sound_->AfterPass(false);
-      platform_.Present(picture);
+      Show(picture);
       return true;
     }
   }
@@ -148,8 +148,18 @@ bool App::Pass() {
   sound_->AfterPass(!paused());
   TakeWindowScale();
   if (front_) UpdateWindowTitle();
-  platform_.Present(*picture);
+  // Play's canvas left alone by a pass that had nothing new to draw is not looked at again.
+  Show(*picture, refused_.empty() && current_ == play_.get() && !play_->redrawn());
   return true;
+}
+
+void App::Show(const Canvas& picture, bool unchanged) {
+  if (unchanged && &picture == presented_) {
+    platform_.PresentUnchanged(picture);
+  } else {
+    platform_.Present(picture);
+  }
+  presented_ = &picture;
 }
 
 void App::UpdatePause(const PassInput& input) {

@@ -68,6 +68,8 @@ class App {
   // The title and the menus (app_front.cpp): one pass of them, what their commands do, the
   // settings the options changed, the facts they show, the window's title.
   const Canvas& FrontPass(const PassInput& input, bool& go_on);
+  // Presents the pass's picture; `unchanged`: nothing drew into it since it was presented.
+  void Show(const Canvas& picture, bool unchanged = false);
   void OpenFront(bool pause);
   void StartPlay(std::int32_t level);
   void TakeOptions(const Settings& chosen);
@@ -86,6 +88,7 @@ class App {
   std::function<std::string()> reload_;  // --watch
   std::string refused_;                  // why the last saved level was refused, or ""
   Canvas noticed_;                       // the picture with that notice over it
+  const Canvas* presented_ = nullptr;    // the canvas presented last
   CellImages images_;
   std::vector<std::string> level_names_;
   std::unique_ptr<FrontDoor> front_;  // none: straight in play, no menus

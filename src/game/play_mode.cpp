@@ -95,7 +95,7 @@ const Canvas& PlayMode::Step(const PassInput& input, const BeforeUpdate& before,
   keys_.SetPass(keys);
   RunPass(world_, *levels_, keys_, *canvas_, images_, before, /*draw=*/false);
   // Drawn right after the update, as RunPass would, but only when the picture changes.
-  if (draw_) frames_.Draw(world_, *canvas_, images_);
+  redrawn_ = draw_ && frames_.Draw(world_, *canvas_, images_);
   select_->AfterPass(world_);
   progress_->AfterPass(world_);
   const std::int64_t pass = passes_++;

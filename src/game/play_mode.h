@@ -54,6 +54,8 @@ class PlayMode : public Mode {
   void Finish() { recording_.End(passes_); }
 
   const Canvas& canvas() const { return *canvas_; }
+  // Whether the last pass drew the canvas anew; false: it holds the picture it held before.
+  bool redrawn() const { return redrawn_; }
   World& world() { return world_; }
   const World& world() const { return world_; }
   std::int64_t passes() const { return passes_; }
@@ -69,6 +71,7 @@ class PlayMode : public Mode {
   std::string level_key_;
   std::unique_ptr<Canvas> canvas_ = std::make_unique<Canvas>();
   render::FrameCache frames_;  // draws into canvas_ alone
+  bool redrawn_ = true;
   bool draw_;
   std::optional<InputScript> replay_;
   bool end_with_replay_;

@@ -112,6 +112,9 @@ class Platform {
   virtual PassInput TakeInput() = 0;
   // Shows the picture (a platform may skip one that did not change).
   virtual void Present(const Canvas& canvas) = 0;
+  // The same canvas as presented last, and nothing drew into it since: a platform that keeps
+  // what it shows need not look at it, unless its window lost its contents.
+  virtual void PresentUnchanged(const Canvas& canvas) { Present(canvas); }
   virtual AudioDevice& audio() = 0;
   virtual KeyValueStore& store() = 0;
   // A steady clock in nanoseconds, and waiting for it while input keeps arriving.

@@ -11,6 +11,7 @@
 #include "game/pass.h"
 #include "platform/files.h"
 #include "platform/null/null_platform.h"
+#include "platform/png.h"
 #include "play_game_dir.h"
 
 namespace wander {
@@ -155,6 +156,36 @@ TEST(App, SavesTheWindowAndTheVolumeAsTheyChange) {
   expected.volume = 40;
   EXPECT_EQ(platform.memory().Read(kSettingsKey), PrintSettings(expected));
   EXPECT_TRUE(warnings.empty());
+}
+
+// A pass that drew nothing new tells the platform so, and only then: the picture it leaves is
+// the one presented before, pixel for pixel.
+TEST(App, TellsThePlatformWhenThePictureStayedTheSame) {
+  std::vector<std::string> warnings;
+  AppSetup setup = SetupOf(ThreeLevels(), warnings);
+  const std::string gfx = std::string(WANDER_BINARY_DIR) + "/game/gfx.png";
+  setup.images = [gfx] { return CutGameCells(ReadGfx(gfx), gfx); };
+  NullPlatform platform;
+  App app(platform, std::move(setup));
+  std::vector<std::uint8_t> before;
+  std::int64_t told_same = 0;
+  for (int pass = 0; pass < 150; ++pass) {
+    // The waiting screen, then a figure walking, then a pause and back.
+    PassInput input;
+    if (pass == 60) input.right = 1;
+    if (pass == 100 || pass == 110) input.pause = 1;
+    Press(app, platform, input);
+    const std::uint8_t* shown = platform.shown()->pixels();
+    const std::vector<std::uint8_t> now(shown, shown + Canvas::kWidth * Canvas::kHeight * 4);
+    if (platform.presented_unchanged() > told_same) {
+      EXPECT_EQ(now, before) << "pass " << pass << " was told unchanged";
+      told_same = platform.presented_unchanged();
+    }
+    before = now;
+  }
+  // On the waiting screen most passes show what the one before showed.
+  EXPECT_GT(told_same, 40);
+  EXPECT_LT(told_same, 140);
 }
 
 TEST(App, AFirstLevelPastTheListIsRefusedBeforeThePlatformStarts) {

@@ -48,6 +48,10 @@ class NullPlatform : public Platform {
     ++presented_;
     shown_ = &canvas;
   }
+  void PresentUnchanged(const Canvas& canvas) override {
+    ++unchanged_;
+    Present(canvas);
+  }
   AudioDevice& audio() override { return audio_; }
   KeyValueStore& store() override { return store_; }
   std::uint64_t NowNs() override { return now_ns_; }
@@ -63,6 +67,8 @@ class NullPlatform : public Platform {
 
   MemoryKeyValueStore& memory() { return store_; }
   std::int64_t presented() const { return presented_; }
+  // How many of those were told to be the picture presented before, unchanged.
+  std::int64_t presented_unchanged() const { return unchanged_; }
   // The picture presented last, until the next pass (the App keeps it), or null before any.
   const Canvas* shown() const { return shown_; }
 
@@ -73,6 +79,7 @@ class NullPlatform : public Platform {
   MemoryKeyValueStore store_;
   std::uint64_t now_ns_ = 0;
   std::int64_t presented_ = 0;
+  std::int64_t unchanged_ = 0;
   const Canvas* shown_ = nullptr;
 };
 

@@ -61,6 +61,8 @@ void SdlPlatform::WatchFile(const std::string& path) { watch_ = std::make_unique
 
 void SdlPlatform::Present(const Canvas& canvas) { window_->Present(canvas); }
 
+void SdlPlatform::PresentUnchanged(const Canvas& canvas) { window_->PresentUnchanged(canvas); }
+
 void SdlPlatform::WaitUntilNs(std::uint64_t when) { clock_.WaitUntilNs(when); }
 
 std::optional<WindowState> SdlPlatform::window() const {

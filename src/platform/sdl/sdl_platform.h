@@ -34,6 +34,7 @@ class SdlPlatform : public Platform {
   bool IsKeyName(const std::string& name) const override;
   PassInput TakeInput() override;
   void Present(const Canvas& canvas) override;
+  void PresentUnchanged(const Canvas& canvas) override;
   AudioDevice& audio() override { return audio_; }
   KeyValueStore& store() override { return *store_; }
   std::uint64_t NowNs() override { return clock_.NowNs(); }

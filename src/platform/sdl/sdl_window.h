@@ -30,6 +30,11 @@ class SdlWindow {
   // display, unless the window lost its contents or changed its size: then all of it, bars
   // included.
   void Present(const Canvas& canvas);
+  // The canvas shown last, unchanged: nothing goes to the display unless the window lost its
+  // contents or changed its size.
+  void PresentUnchanged(const Canvas& canvas) {
+    if (redraw_all_) Present(canvas);
+  }
 
   void ToggleFullscreen();
   // Resizes the window to `scale` x 200 by `scale` x 150 (kept for when fullscreen ends).

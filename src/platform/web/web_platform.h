@@ -16,6 +16,8 @@ class WebPlatform : public Platform {
  public:
   PassInput TakeInput() override;
   void Present(const Canvas& canvas) override { screen_.Present(canvas); }
+  // The page's canvas keeps what it was given: nothing to compare, nothing to put.
+  void PresentUnchanged(const Canvas&) override {}
   Audio& audio() override { return audio_; }
   KeyValueStore& store() override { return storage_; }
   std::uint64_t NowNs() override;

@@ -2,7 +2,7 @@
 // The page's CPU beside its floors, in one run of headless Chromium each: an idle page, a page
 // woken by a 20 ms timer, one woken at every animation frame, one that also puts a 200x150
 // picture on its canvas at every frame, and the game's sites named on the command line (waiting
-// on the first level, no key pressed). CPU of all of Chromium's processes over 10 s.
+// on the first level, no key pressed: opened with ?play, past the title). CPU of all of Chromium's processes over 10 s.
 //   WANDER_NODE_MODULES=build-web/npm/node_modules node bench/web-floors.mjs build-web/site [SITE...]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -36,7 +36,8 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 for (const [name, site] of sites) {
   const server = await serve(site);
   const chromium = await launch();
-  await open(chromium.browser, server.url);
+  // A game's site opens on its title; ?play starts it straight in play, on the waiting screen.
+  await open(chromium.browser, server.url + (name.startsWith('floor: ') ? '' : '?play'));
   await sleep(2000);  // past the load
   const pid = chromium.browser.process().pid;
   const cpu0 = treeCpu(pid);

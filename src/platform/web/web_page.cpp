@@ -16,7 +16,9 @@ namespace {
 // The page's own JavaScript: clang-format would read it as C++ and break it.
 // clang-format off
 // Copies the picture into the <canvas> through one ImageData kept by the page.
-EM_JS(void, PutPicture, (const std::uint8_t* pixels, int width, int height), {
+// Rows [top, bottom) of the picture: the browser then redraws only that band of the canvas on
+// the screen, not all of it.
+EM_JS(void, PutPicture, (const std::uint8_t* pixels, int width, int height, int top, int bottom), {
   var canvas = Module['canvas'];
   if (!canvas) return;
   if (!Module['wanderImage']) {
@@ -24,8 +26,9 @@ EM_JS(void, PutPicture, (const std::uint8_t* pixels, int width, int height), {
     Module['wanderImage'] = Module['wanderContext'].createImageData(width, height);
   }
   var image = Module['wanderImage'];
-  image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
-  Module['wanderContext'].putImageData(image, 0, 0);
+  image.data.set(HEAPU8.subarray(pixels + top * width * 4, pixels + bottom * width * 4),
+                 top * width * 4);
+  Module['wanderContext'].putImageData(image, 0, 0, 0, top, width, bottom - top);
 });
 
 EM_JS(void, CallPage, (const char* hook, const char* text), {
@@ -72,10 +75,29 @@ void OnTimeout(void* user_data) {
 }  // namespace
 
 void Screen::Present(const Canvas& canvas) {
-  const std::size_t size = static_cast<std::size_t>(Canvas::kWidth) * Canvas::kHeight * 4;
-  if (shown_.size() == size && std::equal(shown_.begin(), shown_.end(), canvas.pixels())) return;
-  shown_.assign(canvas.pixels(), canvas.pixels() + size);
-  PutPicture(canvas.pixels(), Canvas::kWidth, Canvas::kHeight);
+  constexpr std::size_t kRowBytes = static_cast<std::size_t>(Canvas::kWidth) * 4;
+  constexpr std::size_t kSize = kRowBytes * Canvas::kHeight;
+  const std::uint8_t* pixels = canvas.pixels();
+  if (shown_.size() != kSize) {
+    shown_.assign(pixels, pixels + kSize);
+    PutPicture(pixels, Canvas::kWidth, Canvas::kHeight, 0, Canvas::kHeight);
+    return;
+  }
+  // The band from the first changed row to the last: a waiting screen's animated cells and
+  // the strip's icons change a few rows, a walk most of them.
+  auto same = [&](int row) {
+    const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
+    return std::equal(pixels + at, pixels + at + kRowBytes, shown_.begin() + at);
+  };
+  int top = 0;
+  while (top < Canvas::kHeight && same(top)) ++top;
+  if (top == Canvas::kHeight) return;
+  int bottom = Canvas::kHeight;
+  while (same(bottom - 1)) --bottom;
+  const std::size_t from = static_cast<std::size_t>(top) * kRowBytes;
+  const std::size_t to = static_cast<std::size_t>(bottom) * kRowBytes;
+  std::copy(pixels + from, pixels + to, shown_.begin() + from);
+  PutPicture(pixels, Canvas::kWidth, Canvas::kHeight, top, bottom);
 }
 
 void ShowFault(const std::string& message) { CallPage("onFault", message.c_str()); }

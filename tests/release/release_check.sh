@@ -17,13 +17,19 @@ log="$release.log"
 cmake -S "$source" -B "$release" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER="$compiler" -DWANDER_TESTS=OFF -DWANDER_BENCH=OFF >"$log" 2>&1 ||
   { cat "$log"; echo "release check: the plain Release configure failed" >&2; exit 1; }
-cmake --build "$release" -j 4 --target wander-sim wander_levels wander_gfx_png wander_tileset \
+# A build that warned once builds everything again the next time, so that a warning is not
+# forgotten because its object was made by an earlier run.
+clean_first=()
+[ -f "$release.warned" ] && clean_first=(--clean-first)
+cmake --build "$release" -j 4 ${clean_first[@]+"${clean_first[@]}"} --target wander-sim wander_levels wander_gfx_png wander_tileset \
   wander_sounds wander_music >>"$log" 2>&1 ||
   { tail -40 "$log"; echo "release check: the plain Release build failed" >&2; exit 1; }
 if grep -n "warning:" "$log"; then
+  touch "$release.warned"
   echo "release check: the plain Release build warns (log $log)" >&2
   exit 1
 fi
+rm -f "$release.warned"
 
 diff -r "$ours/game" "$release/game" ||
   { echo "release check: the Release build makes another game folder" >&2; exit 1; }

@@ -37,8 +37,8 @@ fi
 
 for ((round = 1; round <= runs; ++round)); do
   for i in "${!builds[@]}"; do
-    IFS=: read -r -a spec <<<"${builds[$i]}"
-    out=$(env "${spec[@]:1}" bash "$here/measure-game.sh" "${spec[0]}" "$mode" "${options[@]}")
+    IFS=: read -r -a build_and_env <<<"${builds[$i]}"
+    out=$(env "${build_and_env[@]:1}" bash "$here/measure-game.sh" "${build_and_env[0]}" "$mode" "${options[@]}")
     echo "$out" | awk -v b="${builds[$i]}" -v r="$round" '/^(cpu|passes):/ { print "round " r ", " b ": " $0 }' >&2
     echo "$out" | awk -v i="$i" '/^cpu:/ { g = $3; x = $8; sub("%", "", g); sub("%", "", x); print i, g, x }' >>"$work/cpu"
   done

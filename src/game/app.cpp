@@ -28,6 +28,22 @@ PassInput WithoutPresses(PassInput input) {
 
 bool Odd(int presses) { return presses % 2 == 1; }
 
+// The level pack, read once for the level list's names and the levels' songs. A pack.ini the
+// game could not read has been told of by the shells: its levels are named after their files
+// then, and play their terrain's songs.
+LevelPack PackOrFileNames(const LevelStore& levels, const std::vector<std::string>& maps) {
+  try {
+    return ReadPack(levels);
+  } catch (const Error&) {
+    LevelPack pack;
+    for (const std::string& stored : maps) {
+      const std::string file = stored.substr(stored.find('\\') + 1);
+      pack.levels.push_back({file, LevelNameFromFile(file), "", 0});
+    }
+    return pack;
+  }
+}
+
 }  // namespace
 
 App::App(Platform& platform, AppSetup setup)
@@ -49,15 +65,8 @@ App::App(Platform& platform, AppSetup setup)
   const bool title = setup.title && settings_.title && !setup.replay;
   const std::shared_ptr<const LevelStore> levels = setup.levels;
   play_ = std::make_unique<PlayMode>(setup, platform_.store());
-  try {
-    for (const PackLevel& level : ReadPack(*levels).levels) level_names_.push_back(level.name);
-  } catch (const Error&) {
-    // The shells have told of a bad pack.ini; the names come from the files then.
-    level_names_.clear();
-    for (const std::string& stored : play_->world().maps) {
-      level_names_.push_back(LevelNameFromFile(stored.substr(stored.find('\\') + 1)));
-    }
-  }
+  const LevelPack pack = PackOrFileNames(*levels, play_->world().maps);
+  for (const PackLevel& level : pack.levels) level_names_.push_back(level.name);
   if (title) {
     FrontFacts facts;
     facts.level_names = level_names_;
@@ -70,7 +79,7 @@ App::App(Platform& platform, AppSetup setup)
   current_ = play_.get();
   platform_.Start({{settings_.fullscreen, settings_.scale}, settings_.keys});
   sound_ = std::make_unique<AppSound>(
-      platform_.audio(), *setup.levels, setup.sound_files,
+      platform_.audio(), *setup.levels, pack, setup.sound_files,
       AppSound::Levels{settings_.volume, settings_.music_volume, setup.music, settings_.mute},
       warn_);
   play_->set_sound(sound_.get());

@@ -26,15 +26,6 @@ T LoadOptional(const LevelStore& levels, const std::string& stored, AppSound::Fi
   }
 }
 
-// A pack.ini the game could not read plays the levels' terrain songs: the game has said why.
-LevelPack PackOrNone(const LevelStore& levels) {
-  try {
-    return ReadPack(levels);
-  } catch (const Error&) {
-    return LevelPack{};
-  }
-}
-
 // The jingle that stands in for a pass event's effect.
 bool IsJingleEvent(PassEvent event) {
   return event == PassEvent::kLevelDone || event == PassEvent::kGameOver ||
@@ -43,8 +34,9 @@ bool IsJingleEvent(PassEvent event) {
 
 }  // namespace
 
-AppSound::AppSound(AudioDevice& device, const LevelStore& levels, Files files,
-                   const Levels& levels_of, const std::function<void(const std::string&)>& warn)
+AppSound::AppSound(AudioDevice& device, const LevelStore& levels, const LevelPack& pack,
+                   Files files, const Levels& levels_of,
+                   const std::function<void(const std::string&)>& warn)
     : device_(device) {
   mixer_.SetVolume(levels_of.volume);
   mixer_.SetMusicVolume(levels_of.music_volume);
@@ -57,7 +49,7 @@ AppSound::AppSound(AudioDevice& device, const LevelStore& levels, Files files,
                               });
   });
   if (levels_of.music) {
-    pack_ = PackOrNone(levels);
+    pack_ = pack;
     for (const Error& fault : BadSongNames(pack_, levels.NameOf(kPackFile))) {
       if (files == Files::kRequired) throw fault;
       warn(fault.what());

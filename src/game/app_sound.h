@@ -30,8 +30,9 @@ class AppSound {
   // Reads the game folder's sounds/NAME.wav, and renders its music/NAME.song (SongNames), when
   // the device is open: a missing one is silence, a bad one a warning and silence (kMayLack),
   // or either throws wander::Error (kRequired).
-  AppSound(AudioDevice& device, const LevelStore& levels, Files files, const Levels& levels_of,
-           const std::function<void(const std::string&)>& warn);
+  // `pack` names each level's song.
+  AppSound(AudioDevice& device, const LevelStore& levels, const LevelPack& pack, Files files,
+           const Levels& levels_of, const std::function<void(const std::string&)>& warn);
   ~AppSound();
   AppSound(const AppSound&) = delete;
   AppSound& operator=(const AppSound&) = delete;
